@@ -1,0 +1,5 @@
+#pragma once
+
+// The roof types of the standard's shape coefficient table, numbered by their
+// place in the roof-type list.
+enum class Dachform { Pultdach = 0, Satteldach = 1, Kehldach = 2, Sheddach = 3 };

@@ -1,0 +1,4 @@
+#pragma once
+
+// The snow load zones of ÖNORM B 4013, numbered by their place in the zone list.
+enum class Lastzone { A = 0, B = 1, C = 2, CStern = 3, D = 4 };

@@ -1,0 +1,33 @@
+#include "Rechnen.h"
+
+#include "Dachform.h"
+#include "Formbeiwerte.h"
+#include "Lasttext.h"
+#include "Lastzone.h"
+#include "Schneeregellast.h"
+#include "Zahlwert.h"
+
+Ergebniszeilen Rechnen(int zone, std::string_view hoehe, int dach, std::string_view neigung,
+                       Lastwerte& werte, std::string_view dezimaltrenner)
+{
+    // Without a zone the altitude is not read and s0 stays from the last pass
+    // that had one; the roof step below multiplies with that kept value.
+    if (zone >= 0 && zone <= 4)
+        werte.s0 = Schneeregellast(static_cast<Lastzone>(zone), Zahlwert(hoehe));
+
+    Ergebniszeilen zeilen;
+    zeilen.schneeregellast = "Schneeregellast = " + Lasttext(werte.s0, dezimaltrenner) + "  kN/m²";
+
+    if (dach < 0 || dach > 3)
+        return zeilen;
+
+    const auto dachform = static_cast<Dachform>(dach);
+    Formbeiwerte(dachform, Zahlwert(neigung), werte);
+    werte.s = werte.mu1 * werte.s0;
+
+    std::string zeile = "nominelle Schneelast = " + Lasttext(werte.s, dezimaltrenner) + "  kN/m²";
+    if (dachform != Dachform::Pultdach)
+        zeile += "   bzw.   " + Lasttext(werte.mu2 * werte.s0, dezimaltrenner) + "  kN/m²";
+    zeilen.nominelleSchneelast = std::move(zeile);
+    return zeilen;
+}

@@ -1,0 +1,35 @@
+# Shared by run.sh and test.sh: installs the Debian packages that are missing,
+# then configures and builds. Sourced, not run.
+
+pakete_bauen="cmake g++ ninja-build pkgconf qt6-base-dev qt6-translations-l10n fonts-liberation"
+pakete_test="libgtest-dev libbenchmark-dev locales xvfb xauth xdotool desktop-file-utils appstream"
+
+als_root() {
+    if [ "$(id -u)" -eq 0 ]; then
+        "$@"
+    elif command -v sudo >/dev/null 2>&1; then
+        sudo "$@"
+    else
+        return 1
+    fi
+}
+
+installiere() {
+    fehlend=""
+    for paket in "$@"; do
+        dpkg-query -W -f='${Status}' "$paket" 2>/dev/null | grep -q "ok installed" || fehlend="$fehlend $paket"
+    done
+    [ -n "$fehlend" ] || return 0
+    echo "Installiere:$fehlend"
+    if ! als_root env DEBIAN_FRONTEND=noninteractive apt-get update -qq ||
+       ! als_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $fehlend; then
+        echo "Bitte als root installieren: apt-get install$fehlend" >&2
+        exit 1
+    fi
+}
+
+baue() {
+    builddir="${BUILD_DIR:-build}"
+    cmake -S . -B "$builddir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+    cmake --build "$builddir" --parallel
+}

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds and runs every test.
+set -euo pipefail
+cd "$(dirname "$0")"
+. ./setup.sh
+installiere $pakete_bauen $pakete_test
+
+# Qt sets the C locale from the environment, so the number reading is tested
+# under a German locale too; a fresh Debian has only C and C.UTF-8.
+if ! locale -a 2>/dev/null | grep -qi '^de_AT\.utf-\?8$'; then
+    als_root localedef -i de_AT -f UTF-8 de_AT.UTF-8 ||
+        { echo "Bitte als root ausführen: localedef -i de_AT -f UTF-8 de_AT.UTF-8" >&2; exit 1; }
+fi
+
+baue
+ctest --test-dir "${BUILD_DIR:-build}" --output-on-failure --parallel "$(nproc)"
