@@ -1,0 +1,10 @@
+#include "Anwendung.h"
+#include "Form1.h"
+
+int main(int argc, char* argv[])
+{
+    Anwendung anwendung(argc, argv);
+    Form1 form1;
+    form1.load();
+    return anwendung.exec();
+}

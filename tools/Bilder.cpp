@@ -1,0 +1,483 @@
+// Draws the program's pictures into the folder given as argument, each at its
+// natural size and at twice that size for high-density screens:
+//   QT_QPA_PLATFORM=offscreen build/tools/bilder assets
+// The formulas and the two halves of the shape coefficient table of
+// ÖNORM B 4013 (clause 7.4.2), drawn as a printed table would show them.
+
+#include <QDir>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QImage>
+#include <QImageWriter>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTextStream>
+
+#include <cmath>
+#include <functional>
+#include <initializer_list>
+
+namespace {
+
+QFont schrift(const QString& familie, qreal pixel, bool fett = false, bool kursiv = false)
+{
+    QFont f(familie);
+    f.setPixelSize(qRound(pixel * 4));
+    f.setBold(fett);
+    f.setItalic(kursiv);
+    f.setHintingPreference(QFont::PreferNoHinting);
+    return f;
+}
+
+// Text is laid out in quarter pixels and drawn scaled down, so that the glyph
+// positions do not snap to whole pixels and both renderings look alike.
+class Text {
+public:
+    explicit Text(QPainter& p) : p(p) {}
+
+    qreal breite(const QFont& f, const QString& s) const
+    {
+        return QFontMetricsF(f).horizontalAdvance(s) / 4;
+    }
+
+    void zeichne(const QFont& f, QPointF grundlinie, const QString& s) const
+    {
+        p.save();
+        p.translate(grundlinie);
+        p.scale(0.25, 0.25);
+        p.setFont(f);
+        p.drawText(QPointF(0, 0), s);
+        p.restore();
+    }
+
+private:
+    QPainter& p;
+};
+
+// A line of a formula: runs of text where "_x" sets x as a subscript and "^x"
+// as a superscript, and fractions "{zaehler|nenner}" stacked with a bar.
+class Formel {
+public:
+    Formel(QPainter& p, QString familie, qreal groesse, bool kursiveBuchstaben)
+        : p(p), text(p), familie(std::move(familie)), groesse(groesse), kursiv(kursiveBuchstaben) {}
+
+    qreal breite(const QString& formel) const { return lauf(formel, QPointF(), false); }
+
+    void zeichne(const QString& formel, QPointF grundlinie) const { lauf(formel, grundlinie, true); }
+
+    void zentriert(const QString& formel, qreal mitte, qreal grundlinie) const
+    {
+        zeichne(formel, QPointF(mitte - breite(formel) / 2, grundlinie));
+    }
+
+private:
+    QFont normal() const { return schrift(familie, groesse); }
+    QFont klein() const { return schrift(familie, groesse * 0.68); }
+    QFont zeichen(QChar c, bool tief) const
+    {
+        const bool buchstabe = kursiv && c.isLetter() && c != QChar(0x00B5);
+        return schrift(familie, tief ? groesse * 0.68 : groesse, false, buchstabe);
+    }
+
+    qreal lauf(const QString& formel, QPointF grund, bool malen) const
+    {
+        qreal x = grund.x();
+        for (qsizetype i = 0; i < formel.size(); ++i) {
+            const QChar c = formel[i];
+            if ((c == '_' || c == '^') && i + 1 < formel.size()) {
+                const QChar z = formel[++i];
+                const QFont f = zeichen(z, true);
+                const qreal y = grund.y() + (c == '_' ? groesse * 0.28 : -groesse * 0.42);
+                if (malen)
+                    text.zeichne(f, QPointF(x, y), z);
+                x += text.breite(f, z) + 0.5;
+            } else if (c == '{') {
+                const qsizetype strich = formel.indexOf('|', i);
+                const qsizetype ende = formel.indexOf('}', strich);
+                const QString oben = formel.mid(i + 1, strich - i - 1);
+                const QString unten = formel.mid(strich + 1, ende - strich - 1);
+                const qreal b = std::max(lauf(oben, QPointF(), false), lauf(unten, QPointF(), false)) + 4;
+                if (malen) {
+                    const qreal mitte = x + b / 2;
+                    const qreal bruch = grund.y() - groesse * 0.3;
+                    lauf(oben, QPointF(mitte - lauf(oben, QPointF(), false) / 2, bruch - groesse * 0.25), true);
+                    lauf(unten, QPointF(mitte - lauf(unten, QPointF(), false) / 2, bruch + groesse * 0.95), true);
+                    p.save();
+                    p.setPen(QPen(Qt::black, groesse / 14));
+                    p.drawLine(QPointF(x + 1, bruch), QPointF(x + b - 1, bruch));
+                    p.restore();
+                }
+                x += b;
+                i = ende;
+            } else {
+                const QFont f = zeichen(c, false);
+                if (malen)
+                    text.zeichne(f, QPointF(x, grund.y()), c);
+                x += text.breite(f, c);
+            }
+        }
+        return x - grund.x();
+    }
+
+    QPainter& p;
+    Text text;
+    QString familie;
+    qreal groesse;
+    bool kursiv;
+};
+
+void speichern(const QImage& bild, const QString& datei)
+{
+    QImageWriter schreiber(datei, "jpeg");
+    schreiber.setQuality(95);
+    schreiber.setOptimizedWrite(false);
+    schreiber.setProgressiveScanWrite(false);
+    if (!schreiber.write(bild)) {
+        QTextStream(stderr) << datei << ": " << schreiber.errorString() << '\n';
+        std::exit(1);
+    }
+}
+
+using Zeichnung = std::function<void(QPainter&)>;
+
+void bild(const QString& ordner, const QString& name, QSize groesse, bool grau, const Zeichnung& zeichnung)
+{
+    for (int faktor : {1, 2}) {
+        QImage bild(groesse * faktor, QImage::Format_RGB32);
+        bild.fill(Qt::white);
+        {
+            QPainter p(&bild);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setRenderHint(QPainter::TextAntialiasing);
+            p.scale(faktor, faktor);
+            zeichnung(p);
+        }
+        if (grau)
+            bild = bild.convertToFormat(QImage::Format_Grayscale8);
+        speichern(bild, QDir(ordner).filePath(name + (faktor == 1 ? QString() : QStringLiteral("@2x")) + ".jpg"));
+    }
+}
+
+const QString serif = QStringLiteral("Liberation Serif");
+const QString sans = QStringLiteral("Liberation Sans");
+
+void formelSchneeregellast(QPainter& p)
+{
+    Formel(p, serif, 17, true).zentriert(QStringLiteral("s_0 = a_0 + a_1\u00B7h + a_2\u00B7h^2"), 84, 21);
+}
+
+void formelSchneelast(QPainter& p)
+{
+    Formel f(p, serif, 17, true);
+    const QString links = QStringLiteral("s = \u00B5_1\u00B7s_0");
+    const QString rechts = QStringLiteral("s = \u00B5_2\u00B7s_0");
+    Text text(p);
+    const QFont bzw = schrift(serif, 15);
+    const qreal luecke = 8;
+    const qreal gesamt = f.breite(links) + luecke + text.breite(bzw, "bzw.") + luecke + f.breite(rechts);
+    qreal x = 105 - gesamt / 2;
+    f.zeichne(links, QPointF(x, 20));
+    x += f.breite(links) + luecke;
+    text.zeichne(bzw, QPointF(x, 20), QStringLiteral("bzw."));
+    x += text.breite(bzw, "bzw.") + luecke;
+    f.zeichne(rechts, QPointF(x, 20));
+}
+
+// A gable roof under snow, with a snow crystal above it.
+void logo(QPainter& p)
+{
+    p.fillRect(QRectF(0, 0, 32, 32), QColor(0x2B, 0x5C, 0x9E));
+    QPainterPath haus;
+    haus.moveTo(7, 29);
+    haus.lineTo(7, 19);
+    haus.lineTo(25, 19);
+    haus.lineTo(25, 29);
+    p.fillPath(haus, QColor(0xE8, 0xE2, 0xD4));
+    QPainterPath dach;
+    dach.moveTo(3, 20.5);
+    dach.lineTo(16, 10);
+    dach.lineTo(29, 20.5);
+    dach.lineTo(29, 22.5);
+    dach.lineTo(16, 12.5);
+    dach.lineTo(3, 22.5);
+    dach.closeSubpath();
+    p.fillPath(dach, QColor(0x9A, 0x2B, 0x1E));
+    QPainterPath schnee;
+    schnee.moveTo(2, 20);
+    schnee.lineTo(16, 8.5);
+    schnee.lineTo(30, 20);
+    schnee.lineTo(29, 21.2);
+    schnee.lineTo(16, 10.8);
+    schnee.lineTo(3, 21.2);
+    schnee.closeSubpath();
+    p.fillPath(schnee, Qt::white);
+    p.fillRect(QRectF(13.5, 23, 5, 6), QColor(0x5A, 0x3A, 0x22));
+    p.fillRect(QRectF(0, 29, 32, 3), Qt::white);
+    p.setPen(QPen(Qt::white, 1.1, Qt::SolidLine, Qt::RoundCap));
+    const QPointF stern(24.5, 5.5);
+    for (int i = 0; i < 3; ++i) {
+        const qreal w = i * M_PI / 3 + M_PI / 2;
+        const QPointF r(3.6 * std::cos(w), 3.6 * std::sin(w));
+        p.drawLine(stern - r, stern + r);
+    }
+}
+
+
+// The shape coefficient table, split into two halves that stand side by side
+// in the help window; both share one grid so that their rows line up.
+namespace tafel {
+
+constexpr qreal spalten[] = {4, 86, 241, 396};
+constexpr qreal zeilen[] = {44, 92, 205, 318, 383, 468, 528, 622};
+
+QRectF zelle(int zeile, int spalte)
+{
+    return QRectF(QPointF(spalten[spalte], zeilen[zeile]), QPointF(spalten[spalte + 1], zeilen[zeile + 1]));
+}
+
+void gitter(QPainter& p)
+{
+    p.setPen(QPen(Qt::black, 0.8));
+    for (int i = 2; i < 7; ++i)
+        p.drawLine(QPointF(spalten[0], zeilen[i]), QPointF(spalten[3], zeilen[i]));
+    for (int i = 1; i < 3; ++i)
+        p.drawLine(QPointF(spalten[i], zeilen[0]), QPointF(spalten[i], zeilen[7]));
+    p.setPen(QPen(Qt::black, 1.8));
+    p.drawLine(QPointF(spalten[0], zeilen[1]), QPointF(spalten[3], zeilen[1]));
+    p.drawRect(zelle(0, 0).united(zelle(6, 2)));
+}
+
+void zeilenkoepfe(QPainter& p)
+{
+    Text text(p);
+    Formel formel(p, sans, 11, false);
+    const QFont fett = schrift(sans, 11.5, true);
+    const qreal x = spalten[0] + 6;
+    text.zeichne(fett, QPointF(x, zelle(1, 0).center().y() + 4), QStringLiteral("Dachform"));
+    text.zeichne(fett, QPointF(x, zelle(2, 0).center().y() + 4), QStringLiteral("Lastbild"));
+    formel.zeichne(QStringLiteral("0\u00B0 < \u03B1 \u2264 30\u00B0"), QPointF(x, zelle(3, 0).center().y() + 4));
+    formel.zeichne(QStringLiteral("30\u00B0 < \u03B1 < 60\u00B0"), QPointF(x, zelle(4, 0).center().y() + 4));
+    formel.zeichne(QStringLiteral("\u03B1 \u2265 60\u00B0"), QPointF(x, zelle(5, 0).center().y() + 4));
+}
+
+void spaltenkopf(QPainter& p, int spalte, std::initializer_list<QString> zeilenText)
+{
+    Text text(p);
+    const QFont fett = schrift(sans, 11.5, true);
+    const QRectF r = zelle(0, spalte);
+    qreal y = r.center().y() + 4 - (zeilenText.size() - 1) * 7.5;
+    for (const QString& z : zeilenText) {
+        text.zeichne(fett, QPointF(r.center().x() - text.breite(fett, z) / 2, y), z);
+        y += 15;
+    }
+}
+
+// Formula lines of a coefficient cell, centred one under the other.
+void beiwerte(QPainter& p, int zeile, int spalte, std::initializer_list<QString> formeln)
+{
+    Formel formel(p, sans, 11.5, false);
+    const QRectF r = zelle(zeile, spalte);
+    const qreal abstand = 30;
+    qreal y = r.center().y() + 4 - (formeln.size() - 1) * abstand / 2;
+    for (const QString& f : formeln) {
+        formel.zentriert(f, r.center().x(), y);
+        y += abstand;
+    }
+}
+
+void fussnote(QPainter& p, int spalte, const QString& marke, const QString& text)
+{
+    const QRectF r = zelle(6, spalte).adjusted(6, 6, -5, -4);
+    p.save();
+    p.setFont(schrift(sans, 9.5));
+    p.scale(0.25, 0.25);
+    const QRectF gross(r.topLeft() * 4, r.size() * 4);
+    const qreal einzug = QFontMetricsF(p.font()).horizontalAdvance(marke + ' ');
+    p.drawText(gross, Qt::AlignLeft | Qt::AlignTop, marke);
+    p.drawText(gross.adjusted(einzug, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+    p.restore();
+}
+
+// Diagonal hatching inside a region, as printed load diagrams show a load.
+void schraffur(QPainter& p, const QPainterPath& flaeche)
+{
+    p.save();
+    p.setClipPath(flaeche);
+    p.setPen(QPen(Qt::black, 0.6));
+    const QRectF r = flaeche.boundingRect();
+    for (qreal x = r.left() - r.height(); x < r.right(); x += 4.5)
+        p.drawLine(QPointF(x, r.bottom()), QPointF(x + r.height(), r.top()));
+    p.restore();
+    p.setPen(QPen(Qt::black, 1.2));
+    p.drawPath(flaeche);
+}
+
+QPainterPath linienzug(std::initializer_list<QPointF> punkte, bool schliessen = true)
+{
+    QPainterPath pfad(*punkte.begin());
+    for (auto punkt = punkte.begin() + 1; punkt != punkte.end(); ++punkt)
+        pfad.lineTo(*punkt);
+    if (schliessen)
+        pfad.closeSubpath();
+    return pfad;
+}
+
+void boden(QPainter& p, qreal von, qreal bis, qreal y)
+{
+    p.setPen(QPen(Qt::black, 1.2));
+    p.drawLine(QPointF(von, y), QPointF(bis, y));
+    p.setPen(QPen(Qt::black, 0.6));
+    for (qreal x = von + 2; x < bis; x += 5)
+        p.drawLine(QPointF(x, y + 0.5), QPointF(x - 4, y + 4.5));
+}
+
+void gebaeude(QPainter& p, const QPainterPath& umriss)
+{
+    p.setPen(QPen(Qt::black, 1.4, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(umriss);
+}
+
+// The pitch alpha between a dashed horizontal and the roof line that leaves
+// the eave at the given angle (degrees, upwards positive).
+void neigung(QPainter& p, QPointF traufe, qreal winkel, qreal richtung, const QString& name)
+{
+    const qreal radius = 22;
+    p.setPen(QPen(Qt::black, 0.7, Qt::DashLine));
+    p.drawLine(traufe, traufe + QPointF(richtung * (radius + 8), 0));
+    p.setPen(QPen(Qt::black, 0.8));
+    const QRectF kreis(traufe - QPointF(radius, radius), QSizeF(2 * radius, 2 * radius));
+    const qreal start = richtung > 0 ? 0 : 180;
+    p.drawArc(kreis, qRound(start * 16), qRound(richtung * winkel * 16));
+    const qreal mitte = (start + richtung * winkel / 2) * M_PI / 180;
+    const QPointF ort = traufe + QPointF(std::cos(mitte) * (radius + 10), -std::sin(mitte) * (radius + 10));
+    Formel(p, serif, 12, false).zentriert(name, ort.x(), ort.y() + 4);
+}
+
+// A label on a white ground, so that it stays legible over hatching.
+void beschriftung(QPainter& p, const QString& text, QPointF mitteUnten)
+{
+    const Formel formel(p, sans, 11.5, false);
+    const qreal b = formel.breite(text);
+    p.fillRect(QRectF(mitteUnten.x() - b / 2 - 1.5, mitteUnten.y() - 10, b + 3, 14), Qt::white);
+    formel.zentriert(text, mitteUnten.x(), mitteUnten.y());
+}
+
+qreal steigung(QPointF a, QPointF b)
+{
+    return std::atan2(a.y() - b.y(), std::abs(b.x() - a.x())) * 180 / M_PI;
+}
+
+void kopf(QPainter& p)
+{
+    Text text(p);
+    text.zeichne(schrift(sans, 13, true), QPointF(6, 18),
+                 QStringLiteral("7.4.2  Einfluß der Dachform auf die Schneelast"));
+    Formel(p, sans, 11.5, false).zeichne(QStringLiteral("Formbeiwerte \u00B5_1 und \u00B5_2 nach Dachform und Dachneigung \u03B1"),
+                                          QPointF(6, 35));
+}
+
+void links(QPainter& p)
+{
+    kopf(p);
+    spaltenkopf(p, 1, {QStringLiteral("Flachdächer (\u03B1 \u2264 5\u00B0)"), QStringLiteral("und Pultdächer")});
+    spaltenkopf(p, 2, {QStringLiteral("Symmetrische"), QStringLiteral("Satteldächer \u00B9)")});
+    zeilenkoepfe(p);
+
+    // Roof forms: a flat roof and a mono-pitch roof; a duo-pitch roof.
+    boden(p, 94, 234, 188);
+    gebaeude(p, linienzug({{100, 188}, {100, 146}, {150, 146}, {150, 188}}, false));
+    gebaeude(p, linienzug({{170, 188}, {170, 160}, {228, 128}, {228, 188}}, false));
+    neigung(p, {170, 160}, steigung({170, 160}, {228, 128}), 1, QStringLiteral("\u03B1"));
+    boden(p, 256, 382, 188);
+    gebaeude(p, linienzug({{268, 188}, {268, 154}, {318.5, 116}, {369, 154}, {369, 188}}, false));
+    neigung(p, {268, 154}, steigung({268, 154}, {318.5, 116}), 1, QStringLiteral("\u03B1"));
+
+    // Load patterns over the roof's plan length.
+    gebaeude(p, linienzug({{112, 306}, {112, 296}, {214, 276}, {214, 306}}, false));
+    schraffur(p, linienzug({{112, 266}, {112, 238}, {214, 238}, {214, 266}}));
+    beschriftung(p, QStringLiteral("\u00B5_1"), {163, 233});
+    gebaeude(p, linienzug({{266, 306}, {266, 296}, {318.5, 274}, {371, 296}, {371, 306}}, false));
+    schraffur(p, linienzug({{266, 266}, {266, 238}, {318.5, 238}, {318.5, 266}}));
+    schraffur(p, linienzug({{318.5, 266}, {318.5, 252}, {371, 252}, {371, 266}}));
+    p.setPen(QPen(Qt::black, 0.9, Qt::DashLine));
+    p.drawLine(QPointF(318.5, 238), QPointF(371, 238));
+    beschriftung(p, QStringLiteral("\u00B5_1"), {292, 233});
+    beschriftung(p, QStringLiteral("\u00B5_2"), {345, 247});
+
+    beiwerte(p, 3, 1, {QStringLiteral("\u00B5_1 = 1,0")});
+    beiwerte(p, 3, 2, {QStringLiteral("\u00B5_1 = 1,0"), QStringLiteral("\u00B5_2 = 0,5 oder 1,0")});
+    beiwerte(p, 4, 1, {QStringLiteral("\u00B5_1 = {60 \u2212 \u03B1|30}")});
+    beiwerte(p, 4, 2, {QStringLiteral("\u00B5_1 = {60 \u2212 \u03B1|30}"),
+                       QStringLiteral("\u00B5_2 = 0,5\u00B7{60 \u2212 \u03B1|30} oder \u00B5_1")});
+    beiwerte(p, 5, 1, {QStringLiteral("\u00B5_1 = 0")});
+    beiwerte(p, 5, 2, {QStringLiteral("\u00B5_2 = \u00B5_1 = 0")});
+    fussnote(p, 2, QStringLiteral("\u00B9)"),
+             QStringLiteral("Bei unterschiedlicher Neigung der beiden Dachflächen ist jede Seite "
+                            "wie die Hälfte des entsprechenden symmetrischen Satteldaches zu "
+                            "behandeln; der ungünstigste Lastfall ist maßgebend."));
+    gitter(p);
+}
+
+void rechts(QPainter& p)
+{
+    spaltenkopf(p, 1, {QStringLiteral("Kehldächer")});
+    spaltenkopf(p, 2, {QStringLiteral("Sheddächer")});
+    zeilenkoepfe(p);
+
+    // Roof forms: a valley roof with two pitches; a shed roof of two bays.
+    boden(p, 94, 234, 166);
+    const QPointF traufeLinks(102, 106), kehle(150, 140), traufeRechts(225, 114);
+    gebaeude(p, linienzug({{102, 166}, traufeLinks, kehle, traufeRechts, {225, 166}}, false));
+    neigung(p, traufeLinks, -steigung(kehle, traufeLinks), 1, QStringLiteral("\u03B1_1"));
+    neigung(p, traufeRechts, -steigung(kehle, traufeRechts), -1, QStringLiteral("\u03B1_2"));
+    Formel(p, sans, 11.5, false).zentriert(QStringLiteral("\u03B1 = {\u03B1_1 + \u03B1_2|2}"),
+                                           zelle(1, 1).center().x(), 186);
+    boden(p, 248, 390, 188);
+    gebaeude(p, linienzug({{256, 188}, {256, 166}, {318, 134}, {318, 166}, {380, 134}, {380, 188}}, false));
+    neigung(p, {256, 166}, steigung({256, 166}, {318, 134}), 1, QStringLiteral("\u03B1"));
+    neigung(p, {318, 166}, steigung({318, 166}, {380, 134}), 1, QStringLiteral("\u03B1"));
+
+    // Load patterns: rising to the valley; falling from the foot of each bay.
+    gebaeude(p, linienzug({{102, 308}, {102, 284}, {148, 302}, {225, 286}, {225, 308}}, false));
+    schraffur(p, linienzug({{102, 272}, {102, 257}, {148, 230}, {225, 257}, {225, 272}}));
+    beschriftung(p, QStringLiteral("\u00B5_1"), {94, 262});
+    beschriftung(p, QStringLiteral("\u00B5_2"), {148, 225});
+    beschriftung(p, QStringLiteral("\u00B5_1"), {233, 262});
+    gebaeude(p, linienzug({{256, 308}, {256, 300}, {318, 280}, {318, 300}, {380, 280}, {380, 308}}, false));
+    for (qreal x : {256.0, 318.0}) {
+        schraffur(p, linienzug({{x, 272}, {x, 230}, {x + 62, 257}, {x + 62, 272}}));
+        beschriftung(p, QStringLiteral("\u00B5_2"), {x + 6, 225});
+        beschriftung(p, QStringLiteral("\u00B5_1"), {x + 54, 251});
+    }
+
+    beiwerte(p, 3, 1, {QStringLiteral("\u00B5_2 = {10 + \u03B1|20} \u00B2)"), QStringLiteral("\u00B5_1 = 1,0")});
+    beiwerte(p, 3, 2, {QStringLiteral("\u00B5_2 = {30 + \u03B1|30}"), QStringLiteral("\u00B5_1 = 1,0")});
+    for (int spalte : {1, 2}) {
+        beiwerte(p, 4, spalte, {QStringLiteral("\u00B5_2 = 2,0"), QStringLiteral("\u00B5_1 = {60 \u2212 \u03B1|30}")});
+        beiwerte(p, 5, spalte, {QStringLiteral("\u00B5_2 = 2,0"), QStringLiteral("\u00B5_1 = 0")});
+    }
+    fussnote(p, 1, QStringLiteral("\u00B2)"), QStringLiteral("Für \u03B1 \u2264 10\u00B0 ist \u00B5\u2082 = 1,0."));
+    gitter(p);
+}
+
+} // namespace tafel
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QGuiApplication anwendung(argc, argv);
+    if (argc != 2) {
+        QTextStream(stderr) << "Aufruf: bilder ZIELORDNER\n";
+        return 2;
+    }
+    const QString ordner = QString::fromLocal8Bit(argv[1]);
+    bild(ordner, QStringLiteral("FormelSchneeregellast"), {168, 31}, false, formelSchneeregellast);
+    bild(ordner, QStringLiteral("FormelSchneelast"), {210, 30}, false, formelSchneelast);
+    bild(ordner, QStringLiteral("Logo"), {32, 32}, false, logo);
+    bild(ordner, QStringLiteral("TafelLinks"), {400, 630}, true, tafel::links);
+    bild(ordner, QStringLiteral("TafelRechts"), {400, 627}, true, tafel::rechts);
+    return 0;
+}

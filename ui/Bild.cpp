@@ -1,0 +1,6 @@
+#include "Bild.h"
+
+QPixmap Bild(const QString& name)
+{
+    return QPixmap(QStringLiteral(":/") + name + QStringLiteral(".jpg"));
+}

@@ -1,0 +1,251 @@
+#include "Form1.h"
+
+#include "Bild.h"
+#include "Form2.h"
+#include "Rechnen.h"
+#include "Schrift.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QStyle>
+
+#include <limits>
+
+namespace {
+
+QLabel* neuesLabel(QWidget* eltern, int index, QRect ort, const QFont& schrift)
+{
+    auto* label = new QLabel(QStringLiteral("Label1"), eltern);
+    label->setObjectName(QStringLiteral("Label1_%1").arg(index));
+    label->setGeometry(ort);
+    label->setFont(schrift);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+QLabel* neuesBild(QWidget* eltern, const QString& name, const QString& bild, QRect ort)
+{
+    auto* label = new QLabel(eltern);
+    label->setObjectName(name);
+    label->setGeometry(ort);
+    label->setPixmap(Bild(bild));
+    return label;
+}
+
+QPushButton* neuerKnopf(QWidget* eltern, const QString& name, const QString& text, QRect ort)
+{
+    auto* knopf = new QPushButton(text, eltern);
+    knopf->setObjectName(name);
+    knopf->setGeometry(ort);
+    knopf->setFont(Schrift(9.75));
+    // Neither button may answer Enter: the window has no default button.
+    knopf->setAutoDefault(false);
+    return knopf;
+}
+
+QComboBox* neueListe(QWidget* eltern, const QString& name, QRect ort)
+{
+    auto* liste = new QComboBox(eltern);
+    liste->setObjectName(name);
+    liste->setGeometry(ort);
+    liste->setEditable(true);
+    // Typed text is never added to the entries.
+    liste->setInsertPolicy(QComboBox::NoInsert);
+    liste->setEditText(name);
+    return liste;
+}
+
+QLineEdit* neuesFeld(QWidget* eltern, int index, QRect ort)
+{
+    auto* feld = new QLineEdit(QStringLiteral("Text1"), eltern);
+    feld->setObjectName(QStringLiteral("Text1_%1").arg(index));
+    feld->setGeometry(ort);
+    // QLineEdit cuts texts at 32767 characters by default; the fields take any text.
+    feld->setMaxLength(std::numeric_limits<int>::max());
+    return feld;
+}
+
+} // namespace
+
+Form1::Form1()
+    : dezimaltrenner(QLocale::system().decimalPoint().toStdString())
+{
+    createControls();
+    connectControls();
+}
+
+Form1::~Form1() = default;
+
+// Places in pixels, a fifteenth of the window definition's twips.
+void Form1::createControls()
+{
+    setWindowTitle(QStringLiteral("Schnee- und Eislasten  (ÖNorm B 4013)"));
+    setFont(Schrift(8.25));
+    resize(533, 442);
+
+    Label1[0] = neuesLabel(this, 0, {40, 32, 193, 25}, Schrift(9.75));
+    Image1 = neuesBild(this, QStringLiteral("Image1"), QStringLiteral("FormelSchneeregellast"),
+                       {264, 32, 168, 31});
+    Label1[1] = neuesLabel(this, 1, {40, 80, 201, 25}, Schrift(9.75));
+    Image2 = neuesBild(this, QStringLiteral("Image2"), QStringLiteral("FormelSchneelast"),
+                       {264, 80, 210, 30});
+    Command2 = neuerKnopf(this, QStringLiteral("Command2"), QStringLiteral("Hilfe"), {400, 144, 89, 33});
+    Combo1 = neueListe(this, QStringLiteral("Combo1"), {40, 152, 97, 21});
+    Combo2 = neueListe(this, QStringLiteral("Combo2"), {264, 152, 89, 21});
+    Label1[2] = neuesLabel(this, 2, {40, 200, 161, 25}, Schrift(9.75));
+    Label1[3] = neuesLabel(this, 3, {264, 200, 121, 25}, Schrift(9.75));
+    Text1[0] = neuesFeld(this, 0, {40, 232, 89, 19});
+    Text1[1] = neuesFeld(this, 1, {264, 232, 89, 19});
+
+    Frame1 = new QGroupBox(QStringLiteral("Ergebnisse"), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setGeometry(32, 272, 465, 105);
+    Frame1->setAutoFillBackground(true);
+    QPalette rahmen = Frame1->palette();
+    rahmen.setColor(QPalette::Window, rahmen.color(QPalette::Dark));
+    Frame1->setPalette(rahmen);
+    Label1[4] = neuesLabel(Frame1, 4, {16, 32, 337, 25}, Schrift(8.25, QFont::Bold));
+    Label1[5] = neuesLabel(Frame1, 5, {16, 64, 433, 25}, Schrift(9.75, QFont::Bold));
+    for (QLabel* ergebnis : {Label1[4], Label1[5]}) {
+        QPalette blau = ergebnis->palette();
+        blau.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0xFF));
+        ergebnis->setPalette(blau);
+    }
+
+    Command1 = neuerKnopf(this, QStringLiteral("Command1"), QStringLiteral("Beenden"), {408, 392, 89, 33});
+    Image3 = neuesBild(this, QStringLiteral("Image3"), QStringLiteral("Logo"), {120, 408, 32, 32});
+    Label1[6] = neuesLabel(this, 6, {168, 416, 225, 17}, Schrift(8.25));
+    QPalette grau = Label1[6]->palette();
+    grau.setColor(QPalette::WindowText, QColor(0x40, 0x40, 0x40));
+    Label1[6]->setPalette(grau);
+
+    // The focus order of the window definition: "Beenden" comes second.
+    setTabOrder(Combo1, Command1);
+    setTabOrder(Command1, Text1[0]);
+    setTabOrder(Text1[0], Combo2);
+    setTabOrder(Combo2, Text1[1]);
+    setTabOrder(Text1[1], Command2);
+}
+
+void Form1::connectControls()
+{
+    connect(Combo1, &QComboBox::currentIndexChanged, this, &Form1::combo1Click);
+    connect(Combo2, &QComboBox::currentIndexChanged, this, &Form1::combo2Click);
+    for (int index = 0; index < 2; ++index)
+        connect(Text1[index], &QLineEdit::textChanged, this, [this, index] { text1Change(index); });
+    connect(Command2, &QPushButton::clicked, this, &Form1::command2Click);
+    connect(Command1, &QPushButton::clicked, this, &Form1::command1Click);
+}
+
+void Form1::load()
+{
+    loadSequence();
+    centre();
+    show();
+    Combo1->setFocus();
+}
+
+// The order matters: each selection and each text raises its pass at once,
+// and the first pass runs while the roof-type list is still empty, so it
+// writes only the ground snow load line.
+void Form1::loadSequence()
+{
+    form2 = std::make_unique<Form2>();
+
+    Label1[0]->setText(QStringLiteral("Schneeregellast"));
+    Label1[1]->setText(QStringLiteral("nominelle Schneelast"));
+    Label1[2]->setText(QStringLiteral("Seehöhe [ m ]"));
+    Label1[3]->setText(QStringLiteral("Dachneigung [ ° ]"));
+    Label1[6]->setText(QStringLiteral("Schneelastrechner nach ÖNORM B 4013"));
+
+    // QComboBox selects the first entry by itself when an empty list gets
+    // entries; appending must select nothing and run no pass.
+    {
+        const QSignalBlocker stumm(Combo1);
+        Combo1->addItems({QStringLiteral("Lastzone A"), QStringLiteral("Lastzone B"),
+                          QStringLiteral("Lastzone C"), QStringLiteral("Lastzone C*"),
+                          QStringLiteral("Lastzone D")});
+        Combo1->setCurrentIndex(-1);
+    }
+    Combo1->setCurrentIndex(1);
+
+    {
+        const QSignalBlocker stumm(Combo2);
+        Combo2->addItems({QStringLiteral("Pultdächer"), QStringLiteral("Satteldächer"),
+                          QStringLiteral("Kehldächer"), QStringLiteral("Sheddächer")});
+        Combo2->setCurrentIndex(-1);
+    }
+    Combo2->setCurrentIndex(0);
+
+    Text1[0]->setText(QStringLiteral("450"));
+    Text1[1]->setText(QStringLiteral("0"));
+}
+
+void Form1::centre()
+{
+    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
+                                    screen()->availableGeometry()));
+}
+
+void Form1::combo1Click()
+{
+    rechnen();
+}
+
+void Form1::combo2Click()
+{
+    rechnen();
+}
+
+void Form1::text1Change([[maybe_unused]] int index)
+{
+    rechnen();
+}
+
+void Form1::command2Click()
+{
+    form2->zeigen();
+}
+
+void Form1::command1Click()
+{
+    QMessageBox abfrage(QMessageBox::Warning, QStringLiteral("Abfrage"),
+                        QStringLiteral("Sind Sie sicher, dass Sie das Programm beenden wollen?"),
+                        QMessageBox::Ok | QMessageBox::Cancel, this);
+    abfrage.setDefaultButton(QMessageBox::Ok);
+    abfrage.setWindowModality(Qt::ApplicationModal);
+    if (abfrage.exec() == QMessageBox::Ok)
+        close();
+}
+
+// The application lives exactly as long as its main window. Qt would keep the
+// event loop running while the help window is visible, so closing the main
+// window ends it, whatever the help window's state.
+void Form1::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    if (form2)
+        form2->hide();
+    QCoreApplication::quit();
+}
+
+void Form1::rechnen()
+{
+    const Ergebniszeilen zeilen = Rechnen(Combo1->currentIndex(), Text1[0]->text().toStdString(),
+                                          Combo2->currentIndex(), Text1[1]->text().toStdString(),
+                                          werte, dezimaltrenner);
+    Label1[4]->setText(QString::fromStdString(zeilen.schneeregellast));
+    if (zeilen.nominelleSchneelast)
+        Label1[5]->setText(QString::fromStdString(*zeilen.nominelleSchneelast));
+    emit gerechnet();
+}
