@@ -23,16 +23,19 @@ void Form2::createControls()
                                     screen()->availableGeometry()));
 
     Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(8, 8, 400, 630);
     Image1->setPixmap(Bild(QStringLiteral("TafelLinks")));
 
     Image2 = new QLabel(this);
+    Image2->setObjectName(QStringLiteral("Image2"));
     Image2->setGeometry(416, 8, 400, 627);
     Image2->setPixmap(Bild(QStringLiteral("TafelRechts")));
 
     // Lies over the empty bottom-right cell of the right table; created after
     // the picture, so it is drawn above it.
     Command1 = new QPushButton(QStringLiteral("Beenden"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(704, 592, 89, 33);
     Command1->setFont(Schrift(9.75));
     Command1->setAutoDefault(false);

@@ -1,0 +1,389 @@
+#include "Fenstertest.h"
+
+#include "Form1.h"
+#include "Form2.h"
+#include "Rechnen.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+
+#include <memory>
+
+namespace {
+
+struct Eingaben {
+    int zone;
+    QString hoehe;
+    int dach;
+    QString neigung;
+    QString zeile4;
+    QString zeile5;
+};
+
+} // namespace
+
+class Form1Test : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<Form1> form;
+
+    template <typename T>
+    T* control(const char* name) const
+    {
+        auto* widget = form->findChild<T*>(QString::fromLatin1(name));
+        if (!widget)
+            qFatal("no control %s", name);
+        return widget;
+    }
+    QComboBox* combo(int n) const { return control<QComboBox>(n == 1 ? "Combo1" : "Combo2"); }
+    QLineEdit* text1(int i) const { return control<QLineEdit>(i == 0 ? "Text1_0" : "Text1_1"); }
+    QLabel* label1(int i) const { return form->findChild<QLabel*>(QStringLiteral("Label1_%1").arg(i)); }
+
+    Eingaben jetzt() const
+    {
+        return {combo(1)->currentIndex(), text1(0)->text(), combo(2)->currentIndex(), text1(1)->text(),
+                label1(4)->text(), label1(5)->text()};
+    }
+
+    QString trenner() const { return QLocale::system().decimalPoint(); }
+    // A line written with the German comma, in the separator of the locale.
+    QString mitTrenner(const char* zeile) const { return QString::fromUtf8(zeile).replace(',', trenner()); }
+
+private slots:
+    void init()
+    {
+        form = std::make_unique<Form1>();
+        form->load();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    }
+
+    void cleanup() { form.reset(); }
+
+    void oeffnetMitDenStandardwerten()
+    {
+        QCOMPARE(form->windowTitle(), QStringLiteral("Schnee- und Eislasten  (ÖNorm B 4013)"));
+        QCOMPARE(form->size(), QSize(533, 442));
+        QCOMPARE(combo(1)->currentText(), QStringLiteral("Lastzone B"));
+        QCOMPARE(combo(2)->currentText(), QStringLiteral("Pultdächer"));
+        QCOMPARE(text1(0)->text(), QStringLiteral("450"));
+        QCOMPARE(text1(1)->text(), QStringLiteral("0"));
+        QCOMPARE(label1(4)->text(), mitTrenner("Schneeregellast = 1,68  kN/m²"));
+        QCOMPARE(label1(5)->text(), mitTrenner("nominelle Schneelast = 1,68  kN/m²"));
+        QCOMPARE(form->lastwerte().s0, 1.676875);
+        QCOMPARE(form->lastwerte().s, 1.676875);
+        QCOMPARE(form->lastwerte().mu1, 1.0);
+        QCOMPARE(form->lastwerte().mu2, 0.0);
+        QCOMPARE(QApplication::focusWidget(), combo(1));
+        QVERIFY((form->geometry().center() - form->screen()->availableGeometry().center()).manhattanLength() <= 1);
+
+        QStringList eintraege;
+        for (int i = 0; i < combo(1)->count(); ++i)
+            eintraege << combo(1)->itemText(i);
+        QCOMPARE(eintraege, QStringList({"Lastzone A", "Lastzone B", "Lastzone C", "Lastzone C*", "Lastzone D"}));
+        eintraege.clear();
+        for (int i = 0; i < combo(2)->count(); ++i)
+            eintraege << combo(2)->itemText(i);
+        QCOMPARE(eintraege, QStringList({"Pultdächer", "Satteldächer", "Kehldächer", "Sheddächer"}));
+
+        QVERIFY(form->hilfe());
+        QVERIFY(!form->hilfe()->isVisible());
+        int sichtbar = 0;
+        for (QWidget* fenster : QApplication::topLevelWidgets())
+            sichtbar += fenster->isVisible();
+        QCOMPARE(sichtbar, 1);
+    }
+
+    void festeTexte_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("ueberschriftSchneeregellast") << 0 << "Schneeregellast";
+        QTest::newRow("ueberschriftNominelleSchneelast") << 1 << "nominelle Schneelast";
+        QTest::newRow("seehoehe") << 2 << "Seehöhe [ m ]";
+        QTest::newRow("dachneigung") << 3 << "Dachneigung [ ° ]";
+    }
+
+    void festeTexte()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, text);
+        QCOMPARE(label1(index)->text(), text);
+    }
+
+    void platzUndGroesse_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("ort");
+        QTest::newRow("Label1_0") << "Label1_0" << QRect(40, 32, 193, 25);
+        QTest::newRow("Image1") << "Image1" << QRect(264, 32, 168, 31);
+        QTest::newRow("Label1_1") << "Label1_1" << QRect(40, 80, 201, 25);
+        QTest::newRow("Image2") << "Image2" << QRect(264, 80, 210, 30);
+        QTest::newRow("Command2") << "Command2" << QRect(400, 144, 89, 33);
+        QTest::newRow("Combo1") << "Combo1" << QRect(40, 152, 97, 21);
+        QTest::newRow("Combo2") << "Combo2" << QRect(264, 152, 89, 21);
+        QTest::newRow("Label1_2") << "Label1_2" << QRect(40, 200, 161, 25);
+        QTest::newRow("Label1_3") << "Label1_3" << QRect(264, 200, 121, 25);
+        QTest::newRow("Text1_0") << "Text1_0" << QRect(40, 232, 89, 19);
+        QTest::newRow("Text1_1") << "Text1_1" << QRect(264, 232, 89, 19);
+        QTest::newRow("Frame1") << "Frame1" << QRect(32, 272, 465, 105);
+        QTest::newRow("Label1_4") << "Label1_4" << QRect(16, 32, 337, 25);
+        QTest::newRow("Label1_5") << "Label1_5" << QRect(16, 64, 433, 25);
+        QTest::newRow("Command1") << "Command1" << QRect(408, 392, 89, 33);
+        QTest::newRow("Image3") << "Image3" << QRect(120, 408, 32, 32);
+        QTest::newRow("Label1_6") << "Label1_6" << QRect(168, 416, 225, 17);
+    }
+
+    void platzUndGroesse()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, ort);
+        QWidget* widget = form->findChild<QWidget*>(name);
+        QVERIFY(widget);
+        QCOMPARE(widget->geometry(), ort);
+        QVERIFY(widget->isVisible());
+        // Nothing moves or grows with the window.
+        form->resize(800, 600);
+        QCOMPARE(widget->geometry(), ort);
+    }
+
+    void schriftenUndFarben()
+    {
+        const QFont fenster = form->font();
+        QCOMPARE(fenster.pointSizeF(), 8.25);
+        QCOMPARE(QFontInfo(fenster).family(), QStringLiteral("Liberation Sans"));
+        QCOMPARE(label1(0)->font().pointSizeF(), 9.75);
+        QCOMPARE(control<QPushButton>("Command1")->font().pointSizeF(), 9.75);
+        QCOMPARE(text1(0)->font().pointSizeF(), 8.25);
+        QCOMPARE(label1(4)->font().pointSizeF(), 8.25);
+        QCOMPARE(label1(4)->font().weight(), QFont::Bold);
+        QCOMPARE(label1(5)->font().pointSizeF(), 9.75);
+        QCOMPARE(label1(5)->font().weight(), QFont::Bold);
+        QCOMPARE(label1(4)->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+        QCOMPARE(label1(5)->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+        QCOMPARE(label1(6)->palette().color(QPalette::WindowText), QColor(0x40, 0x40, 0x40));
+        auto* rahmen = control<QGroupBox>("Frame1");
+        QCOMPARE(rahmen->title(), QStringLiteral("Ergebnisse"));
+        QVERIFY(rahmen->autoFillBackground());
+        QCOMPARE(rahmen->palette().color(QPalette::Window), QApplication::palette().color(QPalette::Dark));
+        QCOMPARE(label1(4)->parentWidget(), rahmen);
+        // Fusion shades the inside of a group box by a hair; the panel must
+        // still show the button-shadow grey.
+        const QColor panel = form->grab().toImage().pixelColor(rahmen->geometry().topLeft() + QPoint(420, 45));
+        const QColor schatten = QApplication::palette().color(QPalette::Dark);
+        QVERIFY(qAbs(panel.red() - schatten.red()) <= 4 && qAbs(panel.green() - schatten.green()) <= 4
+                && qAbs(panel.blue() - schatten.blue()) <= 4);
+    }
+
+    void ladefolgeRechnetViermal()
+    {
+        Form1 neu;
+        QList<Eingaben> durchlaeufe;
+        connect(&neu, &Form1::gerechnet, this, [&] {
+            const auto* c1 = neu.findChild<QComboBox*>("Combo1");
+            const auto* c2 = neu.findChild<QComboBox*>("Combo2");
+            durchlaeufe.append({c1->currentIndex(), neu.findChild<QLineEdit*>("Text1_0")->text(),
+                                c2->currentIndex(), neu.findChild<QLineEdit*>("Text1_1")->text(),
+                                neu.findChild<QLabel*>("Label1_4")->text(),
+                                neu.findChild<QLabel*>("Label1_5")->text()});
+            QVERIFY(!neu.isVisible());
+        });
+        neu.load();
+        const QString boden175 = mitTrenner("Schneeregellast = 1,75  kN/m²");
+        const QString dach175 = mitTrenner("nominelle Schneelast = 1,75  kN/m²");
+        const QString boden168 = mitTrenner("Schneeregellast = 1,68  kN/m²");
+        const QString dach168 = mitTrenner("nominelle Schneelast = 1,68  kN/m²");
+        const QList<Eingaben> erwartet = {
+            {1, "Text1", -1, "Text1", boden175, "Label1"},
+            {1, "Text1", 0, "Text1", boden175, dach175},
+            {1, "450", 0, "Text1", boden168, dach168},
+            {1, "450", 0, "0", boden168, dach168},
+        };
+        QCOMPARE(durchlaeufe.size(), erwartet.size());
+        for (int i = 0; i < erwartet.size(); ++i) {
+            QCOMPARE(durchlaeufe[i].zone, erwartet[i].zone);
+            QCOMPARE(durchlaeufe[i].hoehe, erwartet[i].hoehe);
+            QCOMPARE(durchlaeufe[i].dach, erwartet[i].dach);
+            QCOMPARE(durchlaeufe[i].neigung, erwartet[i].neigung);
+            QCOMPARE(durchlaeufe[i].zeile4, erwartet[i].zeile4);
+            QCOMPARE(durchlaeufe[i].zeile5, erwartet[i].zeile5);
+        }
+        QVERIFY(neu.isVisible());
+    }
+
+    void tippenRechnetJeTasteEinmal()
+    {
+        QSignalSpy durchlaeufe(form.get(), &Form1::gerechnet);
+        text1(0)->setFocus();
+        text1(0)->end(false);
+        QTest::keyClick(text1(0), Qt::Key_0);
+        QCOMPARE(durchlaeufe.count(), 1);
+        QCOMPARE(text1(0)->text(), QStringLiteral("4500"));
+        QCOMPARE(form->lastwerte().s0, 1.75 - 4500 * 0.00185 + 4500.0 * 4500 * 0.00000375);
+        for (int i = 0; i < 4; ++i)
+            QTest::keyClick(text1(0), Qt::Key_Backspace);
+        QCOMPARE(durchlaeufe.count(), 5);
+        QCOMPARE(text1(0)->text(), QString());
+        QCOMPARE(label1(4)->text(), mitTrenner("Schneeregellast = 1,75  kN/m²"));
+
+        text1(1)->setFocus();
+        QTest::keyClicks(text1(1), "45");
+        QCOMPARE(durchlaeufe.count(), 7);
+        QCOMPARE(text1(1)->text(), QStringLiteral("045"));
+        QCOMPARE(label1(5)->text(), mitTrenner("nominelle Schneelast = 0,88  kN/m²"));
+    }
+
+    void tippenInDieListeRechnetNicht()
+    {
+        QSignalSpy durchlaeufe(form.get(), &Form1::gerechnet);
+        const Eingaben vorher = jetzt();
+        for (int n : {1, 2}) {
+            QLineEdit* feld = combo(n)->lineEdit();
+            feld->setFocus();
+            feld->selectAll();
+            QTest::keyClicks(feld, "xyz");
+            QTest::keyClick(feld, Qt::Key_Return);
+        }
+        QCOMPARE(durchlaeufe.count(), 0);
+        QCOMPARE(label1(4)->text(), vorher.zeile4);
+        QCOMPARE(label1(5)->text(), vorher.zeile5);
+        QCOMPARE(combo(1)->count(), 5);
+        QCOMPARE(combo(2)->count(), 4);
+    }
+
+    void pfeiltastenWaehlenJeEintragEinmal()
+    {
+        QSignalSpy durchlaeufe(form.get(), &Form1::gerechnet);
+        combo(1)->setFocus();
+        QTest::keyClick(combo(1), Qt::Key_Down);
+        QCOMPARE(combo(1)->currentIndex(), 2);
+        QTest::keyClick(combo(1), Qt::Key_Down);
+        QCOMPARE(combo(1)->currentIndex(), 3);
+        QCOMPARE(durchlaeufe.count(), 2);
+        QCOMPARE(label1(4)->text(), mitTrenner("Schneeregellast = 3,80  kN/m²"));
+        combo(2)->setFocus();
+        QTest::keyClick(combo(2), Qt::Key_Down);
+        QCOMPARE(durchlaeufe.count(), 3);
+        QCOMPARE(label1(5)->text(),
+                 mitTrenner("nominelle Schneelast = 3,80  kN/m²   bzw.   1,90  kN/m²"));
+        QTest::keyClick(combo(2), Qt::Key_Up);
+        QCOMPARE(durchlaeufe.count(), 4);
+        QCOMPARE(label1(5)->text(), mitTrenner("nominelle Schneelast = 3,80  kN/m²"));
+        QVERIFY(!combo(1)->view()->isVisible());
+    }
+
+    void tabulatorFolgtDerFokusreihenfolge()
+    {
+        const QList<QWidget*> reihe = {combo(1), control<QPushButton>("Command1"), text1(0),
+                                       combo(2), text1(1), control<QPushButton>("Command2"), combo(1)};
+        QCOMPARE(QApplication::focusWidget(), reihe[0]);
+        for (int i = 1; i < reihe.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), reihe[i]);
+        }
+        for (int i = reihe.size() - 2; i >= 0; --i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+            QCOMPARE(QApplication::focusWidget(), reihe[i]);
+        }
+    }
+
+    void enterUndEscapeDrueckenKeinenKnopf()
+    {
+        auto* beenden = control<QPushButton>("Command1");
+        auto* hilfe = control<QPushButton>("Command2");
+        QVERIFY(!beenden->isDefault() && !beenden->autoDefault() && !beenden->text().contains('&'));
+        QVERIFY(!hilfe->isDefault() && !hilfe->autoDefault() && !hilfe->text().contains('&'));
+        QSignalSpy beendenGeklickt(beenden, &QPushButton::clicked);
+        QSignalSpy hilfeGeklickt(hilfe, &QPushButton::clicked);
+        for (QWidget* ziel : {static_cast<QWidget*>(text1(0)), static_cast<QWidget*>(beenden),
+                              static_cast<QWidget*>(hilfe), static_cast<QWidget*>(combo(1))}) {
+            ziel->setFocus();
+            for (Qt::Key taste : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
+                QTest::keyClick(QApplication::focusWidget(), taste);
+        }
+        QCOMPARE(beendenGeklickt.count(), 0);
+        QCOMPARE(hilfeGeklickt.count(), 0);
+        QVERIFY(form->isVisible());
+        QVERIFY(!form->hilfe()->isVisible());
+    }
+
+    void felderNehmenJedenText()
+    {
+        const QString lang = QString(100000, '7');
+        text1(0)->setText(lang);
+        QCOMPARE(text1(0)->text().size(), 100000);
+        // The square of the altitude overflows: inf - inf is no number.
+        QCOMPARE(label1(4)->text(), QStringLiteral("Schneeregellast = \u2014  kN/m²"));
+        text1(1)->setText(QStringLiteral("30,5"));
+        QCOMPARE(form->lastwerte().mu1, 1.0);
+    }
+
+    void kontextmenueIstDeutsch()
+    {
+        std::unique_ptr<QMenu> menue(text1(0)->createStandardContextMenu());
+        QStringList texte;
+        for (QAction* aktion : menue->actions())
+            texte << aktion->text().remove('&').section('\t', 0, 0);
+        for (const char* erwartet : {"Rückgängig", "Ausschneiden", "Kopieren", "Einfügen", "Alles auswählen"})
+            QVERIFY2(texte.contains(QString::fromUtf8(erwartet)), qPrintable(texte.join(", ")));
+    }
+
+    void deutscherDezimaltrenner()
+    {
+        if (trenner() != QStringLiteral(","))
+            QSKIP("runs under a German locale");
+        QCOMPARE(label1(4)->text(), QStringLiteral("Schneeregellast = 1,68  kN/m²"));
+        QCOMPARE(label1(5)->text(), QStringLiteral("nominelle Schneelast = 1,68  kN/m²"));
+    }
+
+    void englischerDezimaltrenner()
+    {
+        if (trenner() != QStringLiteral("."))
+            QSKIP("runs under an English or C locale");
+        QCOMPARE(label1(4)->text(), QStringLiteral("Schneeregellast = 1.68  kN/m²"));
+    }
+
+    // Every line of the worked examples must show in full at 96 dpi.
+    void zeilenPassenInIhrLabel_data()
+    {
+        QTest::addColumn<int>("zone");
+        QTest::addColumn<QString>("hoehe");
+        QTest::addColumn<int>("dach");
+        QTest::addColumn<QString>("neigung");
+        QTest::newRow("standard") << 1 << "450" << 0 << "0";
+        QTest::newRow("satteldach45") << 1 << "450" << 1 << "45";
+        QTest::newRow("kehldach20") << 3 << "500" << 2 << "20";
+        QTest::newRow("sheddachMinus60") << 1 << "450" << 3 << "-60";
+        QTest::newRow("zoneC2000Kehldach") << 2 << "2000" << 2 << "30";
+        QTest::newRow("zoneCStern2000Sheddach") << 3 << "2000" << 3 << "-60";
+    }
+
+    void zeilenPassenInIhrLabel()
+    {
+        QFETCH(int, zone);
+        QFETCH(QString, hoehe);
+        QFETCH(int, dach);
+        QFETCH(QString, neigung);
+        QCOMPARE(form->logicalDpiX(), 96);
+        Lastwerte werte;
+        const Ergebniszeilen zeilen = Rechnen(zone, hoehe.toStdString(), dach, neigung.toStdString(), werte, ",");
+        for (int i : {4, 5}) {
+            const QString zeile = QString::fromStdString(i == 4 ? zeilen.schneeregellast : *zeilen.nominelleSchneelast);
+            const QFontMetrics masse(label1(i)->font());
+            QVERIFY2(masse.horizontalAdvance(zeile) <= label1(i)->width(), qPrintable(zeile));
+            QVERIFY(masse.height() <= label1(i)->height());
+        }
+    }
+};
+
+FENSTERTEST_MAIN(Form1Test)
+#include "Form1Test.moc"
