@@ -5,6 +5,8 @@
 #include "Rechnen.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -345,11 +347,85 @@ private slots:
         QCOMPARE(label1(5)->text(), QStringLiteral("nominelle Schneelast = 1,68  kN/m²"));
     }
 
+    // Run at a scale factor of 2 and 1.5 by ctest; at 1 there is nothing to see.
+    void hochaufloesendeBilder()
+    {
+        const qreal verhaeltnis = form->devicePixelRatio();
+        if (verhaeltnis == 1)
+            QSKIP("runs with QT_SCALE_FACTOR set");
+        const struct {
+            const char* name;
+            QSize groesse;
+        } bilder[] = {{"Image1", {168, 31}}, {"Image2", {210, 30}}, {"Image3", {32, 32}}};
+        for (const auto& bild : bilder) {
+            const QPixmap pixmap = control<QLabel>(bild.name)->pixmap();
+            QCOMPARE(pixmap.devicePixelRatio(), verhaeltnis);
+            QCOMPARE(pixmap.size(), (QSizeF(bild.groesse) * verhaeltnis).toSize());
+            QCOMPARE(pixmap.deviceIndependentSize().toSize(), bild.groesse);
+        }
+        QCOMPARE(form->size(), QSize(533, 442));
+        QCOMPARE(control<QLabel>("Image1")->geometry(), QRect(264, 32, 168, 31));
+        QCOMPARE(form->hilfe()->findChild<QLabel*>("Image1")->pixmap().devicePixelRatio(), verhaeltnis);
+        QCOMPARE(form->hilfe()->findChild<QLabel*>("Image2")->pixmap().deviceIndependentSize().toSize(),
+                 QSize(400, 627));
+    }
+
     void englischerDezimaltrenner()
     {
         if (trenner() != QStringLiteral("."))
             QSKIP("runs under an English or C locale");
         QCOMPARE(label1(4)->text(), QStringLiteral("Schneeregellast = 1.68  kN/m²"));
+    }
+
+    void bildschirmleserNennenJedesElement_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("rolle");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("zonenliste") << "Combo1" << int(QAccessible::ComboBox) << "Lastzone B";
+        QTest::newRow("dachformliste") << "Combo2" << int(QAccessible::ComboBox) << "Pultdächer";
+        QTest::newRow("seehoehe") << "Text1_0" << int(QAccessible::EditableText) << "Seehöhe [ m ]";
+        QTest::newRow("dachneigung") << "Text1_1" << int(QAccessible::EditableText) << "Dachneigung [ ° ]";
+        QTest::newRow("hilfe") << "Command2" << int(QAccessible::Button) << "Hilfe";
+        QTest::newRow("beenden") << "Command1" << int(QAccessible::Button) << "Beenden";
+        QTest::newRow("schneeregellast") << "Label1_4" << int(QAccessible::StaticText)
+                                         << "Schneeregellast = 1,68  kN/m²";
+        QTest::newRow("nominelleSchneelast") << "Label1_5" << int(QAccessible::StaticText)
+                                             << "nominelle Schneelast = 1,68  kN/m²";
+        QTest::newRow("formel") << "Image1" << int(QAccessible::Graphic) << "s0 = a0 + a1 · h + a2 · h²";
+    }
+
+    void bildschirmleserNennenJedesElement()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, rolle);
+        QFETCH(QString, text);
+        QAccessibleInterface* element = QAccessible::queryAccessibleInterface(form->findChild<QWidget*>(name));
+        QVERIFY(element);
+        QCOMPARE(int(element->role()), rolle);
+        QCOMPARE(element->text(QAccessible::Name), text.replace(',', trenner()));
+    }
+
+    void listenSagenWofuerSieSind()
+    {
+        QCOMPARE(QAccessible::queryAccessibleInterface(combo(1))->text(QAccessible::Description),
+                 QStringLiteral("Lastzone"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(combo(2))->text(QAccessible::Description),
+                 QStringLiteral("Dachform"));
+    }
+
+    void ergebnisseLassenSichKopieren()
+    {
+        for (int i : {4, 5}) {
+            QLabel* ergebnis = label1(i);
+            QVERIFY(ergebnis->textInteractionFlags() & Qt::TextSelectableByMouse);
+            QCOMPARE(ergebnis->focusPolicy(), Qt::ClickFocus);
+            QTest::mouseClick(ergebnis, Qt::LeftButton, {}, QPoint(2, 5));
+            QCOMPARE(QApplication::focusWidget(), ergebnis);
+            ergebnis->setSelection(0, int(ergebnis->text().size()));
+            QTest::keyClick(ergebnis, Qt::Key_C, Qt::ControlModifier);
+            QCOMPARE(QGuiApplication::clipboard()->text(), ergebnis->text());
+        }
     }
 
     // Every line of the worked examples must show in full at 96 dpi.

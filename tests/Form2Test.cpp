@@ -3,6 +3,7 @@
 #include "Form1.h"
 #include "Form2.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -147,6 +148,17 @@ private slots:
         QVERIFY(hilfe()->children().indexOf(beenden) > hilfe()->children().indexOf(bilder[1]));
         for (QWidget* kind : hilfe()->findChildren<QWidget*>())
             QCOMPARE(kind->focusPolicy() != Qt::NoFocus, kind == beenden);
+    }
+
+    void bilderSindBeschrieben()
+    {
+        for (const char* name : {"Image1", "Image2"}) {
+            QAccessibleInterface* bild = QAccessible::queryAccessibleInterface(hilfe()->findChild<QLabel*>(name));
+            QVERIFY(bild->text(QAccessible::Name).startsWith(QStringLiteral("Formbeiwerte")));
+            QVERIFY(bild->text(QAccessible::Description).contains(QStringLiteral("µ1 = (60 − α) / 30")));
+        }
+        QAccessibleInterface* knopf = QAccessible::queryAccessibleInterface(hilfe()->findChild<QPushButton*>("Command1"));
+        QCOMPARE(knopf->text(QAccessible::Name), QStringLiteral("Beenden"));
     }
 
     void hilfeZeigtImmerDasEineFenster()

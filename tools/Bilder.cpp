@@ -5,6 +5,7 @@
 // ÖNORM B 4013 (clause 7.4.2), drawn as a printed table would show them.
 
 #include <QDir>
+#include <QFile>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -184,45 +185,97 @@ void formelSchneelast(QPainter& p)
     f.zeichne(rechts, QPointF(x, 20));
 }
 
-// A gable roof under snow, with a snow crystal above it.
-void logo(QPainter& p)
+// The logo, a gable roof under snow with a snow crystal above it, as filled
+// shapes on a 32 × 32 grid: the same shapes give the picture on the main
+// window, the desktop icons and the scalable icon.
+struct Teil {
+    QPainterPath pfad;
+    QColor farbe;
+};
+
+QList<Teil> logoTeile()
 {
-    p.fillRect(QRectF(0, 0, 32, 32), QColor(0x2B, 0x5C, 0x9E));
-    QPainterPath haus;
-    haus.moveTo(7, 29);
-    haus.lineTo(7, 19);
-    haus.lineTo(25, 19);
-    haus.lineTo(25, 29);
-    p.fillPath(haus, QColor(0xE8, 0xE2, 0xD4));
-    QPainterPath dach;
-    dach.moveTo(3, 20.5);
-    dach.lineTo(16, 10);
-    dach.lineTo(29, 20.5);
-    dach.lineTo(29, 22.5);
-    dach.lineTo(16, 12.5);
-    dach.lineTo(3, 22.5);
-    dach.closeSubpath();
-    p.fillPath(dach, QColor(0x9A, 0x2B, 0x1E));
-    QPainterPath schnee;
-    schnee.moveTo(2, 20);
-    schnee.lineTo(16, 8.5);
-    schnee.lineTo(30, 20);
-    schnee.lineTo(29, 21.2);
-    schnee.lineTo(16, 10.8);
-    schnee.lineTo(3, 21.2);
-    schnee.closeSubpath();
-    p.fillPath(schnee, Qt::white);
-    p.fillRect(QRectF(13.5, 23, 5, 6), QColor(0x5A, 0x3A, 0x22));
-    p.fillRect(QRectF(0, 29, 32, 3), Qt::white);
-    p.setPen(QPen(Qt::white, 1.1, Qt::SolidLine, Qt::RoundCap));
-    const QPointF stern(24.5, 5.5);
+    const auto rechteck = [](qreal x, qreal y, qreal b, qreal h) {
+        QPainterPath pfad;
+        pfad.addRect(x, y, b, h);
+        return pfad;
+    };
+    const auto linien = [](std::initializer_list<QPointF> punkte) {
+        QPainterPath pfad(*punkte.begin());
+        for (auto punkt = punkte.begin() + 1; punkt != punkte.end(); ++punkt)
+            pfad.lineTo(*punkt);
+        pfad.closeSubpath();
+        return pfad;
+    };
+    QPainterPath stern;
+    const QPointF mitte(24.5, 5.5);
     for (int i = 0; i < 3; ++i) {
         const qreal w = i * M_PI / 3 + M_PI / 2;
         const QPointF r(3.6 * std::cos(w), 3.6 * std::sin(w));
-        p.drawLine(stern - r, stern + r);
+        stern.moveTo(mitte - r);
+        stern.lineTo(mitte + r);
     }
+    QPainterPathStroker strich;
+    strich.setWidth(1.1);
+    strich.setCapStyle(Qt::RoundCap);
+
+    return {
+        {rechteck(0, 0, 32, 32), QColor(0x2B, 0x5C, 0x9E)},
+        {rechteck(7, 19, 18, 10), QColor(0xE8, 0xE2, 0xD4)},
+        {linien({{3, 20.5}, {16, 10}, {29, 20.5}, {29, 22.5}, {16, 12.5}, {3, 22.5}}), QColor(0x9A, 0x2B, 0x1E)},
+        {linien({{2, 20}, {16, 8.5}, {30, 20}, {29, 21.2}, {16, 10.8}, {3, 21.2}}), Qt::white},
+        {rechteck(13.5, 23, 5, 6), QColor(0x5A, 0x3A, 0x22)},
+        {rechteck(0, 29, 32, 3), Qt::white},
+        {strich.createStroke(stern).simplified(), Qt::white},
+    };
 }
 
+void logo(QPainter& p)
+{
+    for (const Teil& teil : logoTeile())
+        p.fillPath(teil.pfad, teil.farbe);
+}
+
+// The desktop icons: PNGs at the usual hicolor sizes and an SVG.
+void symbole(const QString& ordner)
+{
+    for (int groesse : {16, 24, 32, 48, 64, 128, 256}) {
+        QImage bild(groesse, groesse, QImage::Format_ARGB32);
+        bild.fill(Qt::transparent);
+        QPainter p(&bild);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.scale(groesse / 32.0, groesse / 32.0);
+        logo(p);
+        p.end();
+        bild.save(QDir(ordner).filePath(QStringLiteral("Symbol%1.png").arg(groesse)));
+    }
+
+    QFile datei(QDir(ordner).filePath(QStringLiteral("Symbol.svg")));
+    if (!datei.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        QTextStream(stderr) << datei.fileName() << ": " << datei.errorString() << '\n';
+        std::exit(1);
+    }
+    QTextStream svg(&datei);
+    svg << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"32\" height=\"32\" viewBox=\"0 0 32 32\">\n";
+    for (const Teil& teil : logoTeile()) {
+        svg << "  <path fill=\"" << teil.farbe.name() << "\" d=\"";
+        const QPainterPath& pfad = teil.pfad;
+        for (int i = 0; i < pfad.elementCount(); ++i) {
+            const QPainterPath::Element e = pfad.elementAt(i);
+            if (e.isMoveTo())
+                svg << (i ? " M" : "M");
+            else if (e.isLineTo())
+                svg << " L";
+            else if (e.isCurveTo())
+                svg << " C";
+            else
+                svg << ' ';
+            svg << QString::number(e.x, 'f', 3) << ' ' << QString::number(e.y, 'f', 3);
+        }
+        svg << " Z\"/>\n";
+    }
+    svg << "</svg>\n";
+}
 
 // The shape coefficient table, split into two halves that stand side by side
 // in the help window; both share one grid so that their rows line up.
@@ -479,5 +532,6 @@ int main(int argc, char* argv[])
     bild(ordner, QStringLiteral("Logo"), {32, 32}, false, logo);
     bild(ordner, QStringLiteral("TafelLinks"), {400, 630}, true, tafel::links);
     bild(ordner, QStringLiteral("TafelRechts"), {400, 627}, true, tafel::rechts);
+    symbole(ordner);
     return 0;
 }

@@ -33,12 +33,13 @@ QLabel* neuesLabel(QWidget* eltern, int index, QRect ort, const QFont& schrift)
     return label;
 }
 
-QLabel* neuesBild(QWidget* eltern, const QString& name, const QString& bild, QRect ort)
+QLabel* neuesBild(QWidget* eltern, const QString& name, const QString& bild, QRect ort, const QString& inhalt)
 {
     auto* label = new QLabel(eltern);
     label->setObjectName(name);
     label->setGeometry(ort);
     label->setPixmap(Bild(bild));
+    label->setAccessibleName(inhalt);
     return label;
 }
 
@@ -53,7 +54,7 @@ QPushButton* neuerKnopf(QWidget* eltern, const QString& name, const QString& tex
     return knopf;
 }
 
-QComboBox* neueListe(QWidget* eltern, const QString& name, QRect ort)
+QComboBox* neueListe(QWidget* eltern, const QString& name, QRect ort, const QString& rolle)
 {
     auto* liste = new QComboBox(eltern);
     liste->setObjectName(name);
@@ -62,6 +63,9 @@ QComboBox* neueListe(QWidget* eltern, const QString& name, QRect ort)
     // Typed text is never added to the entries.
     liste->setInsertPolicy(QComboBox::NoInsert);
     liste->setEditText(name);
+    // Qt's accessibility on Linux reports the selected entry as the name of a
+    // list, so what the list is for goes into the description.
+    liste->setAccessibleDescription(rolle);
     return liste;
 }
 
@@ -95,17 +99,21 @@ void Form1::createControls()
 
     Label1[0] = neuesLabel(this, 0, {40, 32, 193, 25}, Schrift(9.75));
     Image1 = neuesBild(this, QStringLiteral("Image1"), QStringLiteral("FormelSchneeregellast"),
-                       {264, 32, 168, 31});
+                       {264, 32, 168, 31}, QStringLiteral("s0 = a0 + a1 · h + a2 · h²"));
     Label1[1] = neuesLabel(this, 1, {40, 80, 201, 25}, Schrift(9.75));
     Image2 = neuesBild(this, QStringLiteral("Image2"), QStringLiteral("FormelSchneelast"),
-                       {264, 80, 210, 30});
+                       {264, 80, 210, 30}, QStringLiteral("s = µ1 · s0 bzw. s = µ2 · s0"));
     Command2 = neuerKnopf(this, QStringLiteral("Command2"), QStringLiteral("Hilfe"), {400, 144, 89, 33});
-    Combo1 = neueListe(this, QStringLiteral("Combo1"), {40, 152, 97, 21});
-    Combo2 = neueListe(this, QStringLiteral("Combo2"), {264, 152, 89, 21});
+    Combo1 = neueListe(this, QStringLiteral("Combo1"), {40, 152, 97, 21}, QStringLiteral("Lastzone"));
+    Combo2 = neueListe(this, QStringLiteral("Combo2"), {264, 152, 89, 21}, QStringLiteral("Dachform"));
     Label1[2] = neuesLabel(this, 2, {40, 200, 161, 25}, Schrift(9.75));
     Label1[3] = neuesLabel(this, 3, {264, 200, 121, 25}, Schrift(9.75));
     Text1[0] = neuesFeld(this, 0, {40, 232, 89, 19});
     Text1[1] = neuesFeld(this, 1, {264, 232, 89, 19});
+    // Screen readers name each field by its caption; the captions carry no
+    // access key, so the buddies add no shortcut.
+    Label1[2]->setBuddy(Text1[0]);
+    Label1[3]->setBuddy(Text1[1]);
 
     Frame1 = new QGroupBox(QStringLiteral("Ergebnisse"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
@@ -120,10 +128,15 @@ void Form1::createControls()
         QPalette blau = ergebnis->palette();
         blau.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0xFF));
         ergebnis->setPalette(blau);
+        // The results go into calculation reports: they can be selected and
+        // copied, and a click gives the focus for Ctrl+C, but Tab passes them by.
+        ergebnis->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        ergebnis->setFocusPolicy(Qt::ClickFocus);
     }
 
     Command1 = neuerKnopf(this, QStringLiteral("Command1"), QStringLiteral("Beenden"), {408, 392, 89, 33});
-    Image3 = neuesBild(this, QStringLiteral("Image3"), QStringLiteral("Logo"), {120, 408, 32, 32});
+    Image3 = neuesBild(this, QStringLiteral("Image3"), QStringLiteral("Logo"), {120, 408, 32, 32},
+                       QStringLiteral("Logo"));
     Label1[6] = neuesLabel(this, 6, {168, 416, 225, 17}, Schrift(8.25));
     QPalette grau = Label1[6]->palette();
     grau.setColor(QPalette::WindowText, QColor(0x40, 0x40, 0x40));

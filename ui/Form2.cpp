@@ -26,11 +26,28 @@ void Form2::createControls()
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(8, 8, 400, 630);
     Image1->setPixmap(Bild(QStringLiteral("TafelLinks")));
+    Image1->setAccessibleName(QStringLiteral("Formbeiwerte, linke Tafel"));
+    Image1->setAccessibleDescription(QStringLiteral(
+        "7.4.2 Einfluß der Dachform auf die Schneelast. Flachdächer bis 5° und Pultdächer: "
+        "bis 30° µ1 = 1,0; über 30° bis unter 60° µ1 = (60 − α) / 30; ab 60° µ1 = 0. "
+        "Symmetrische Satteldächer: bis 30° µ1 = 1,0 und µ2 = 0,5 oder 1,0; "
+        "über 30° bis unter 60° µ1 = (60 − α) / 30 und µ2 = 0,5 · (60 − α) / 30 oder µ1; "
+        "ab 60° µ2 = µ1 = 0. Fußnote 1: Bei unterschiedlicher Neigung der beiden Dachflächen "
+        "ist jede Seite wie die Hälfte des entsprechenden symmetrischen Satteldaches zu behandeln; "
+        "der ungünstigste Lastfall ist maßgebend."));
 
     Image2 = new QLabel(this);
     Image2->setObjectName(QStringLiteral("Image2"));
     Image2->setGeometry(416, 8, 400, 627);
     Image2->setPixmap(Bild(QStringLiteral("TafelRechts")));
+    Image2->setAccessibleName(QStringLiteral("Formbeiwerte, rechte Tafel"));
+    Image2->setAccessibleDescription(QStringLiteral(
+        "Kehldächer, α = (α1 + α2) / 2, µ1 an der Traufe, linear steigend auf µ2 in der Kehle: "
+        "bis 30° µ2 = (10 + α) / 20, für α bis 10° µ2 = 1,0, und µ1 = 1,0; "
+        "über 30° bis unter 60° µ2 = 2,0 und µ1 = (60 − α) / 30; ab 60° µ2 = 2,0 und µ1 = 0. "
+        "Sheddächer, in jedem Feld µ2 am Fuß, linear fallend auf µ1 am First: "
+        "bis 30° µ2 = (30 + α) / 30 und µ1 = 1,0; über 30° bis unter 60° µ2 = 2,0 und "
+        "µ1 = (60 − α) / 30; ab 60° µ2 = 2,0 und µ1 = 0."));
 
     // Lies over the empty bottom-right cell of the right table; created after
     // the picture, so it is drawn above it.

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Builds the Debian package from the build tree and checks what it holds and
+# what it depends on.
+set -euo pipefail
+build=$1
+ausgabe=$(mktemp -d)
+trap 'rm -rf "$ausgabe"' EXIT
+
+cpack --config "$build/CPackConfig.cmake" -B "$ausgabe" >/dev/null
+paket=$(ls "$ausgabe"/schneelast_*.deb)
+
+abhaengig=$(dpkg-deb -f "$paket" Depends)
+for noetig in libqt6widgets6 libqt6gui6 fonts-liberation qt6-translations-l10n; do
+    grep -q "\b$noetig\b" <<<"$abhaengig" || { echo "Depends lacks $noetig: $abhaengig"; exit 1; }
+done
+
+dpkg-deb -x "$paket" "$ausgabe/wurzel"
+kennung=at.schneelast.schneelast
+for datei in usr/bin/schneelast \
+             usr/share/applications/$kennung.desktop \
+             usr/share/metainfo/$kennung.metainfo.xml \
+             usr/share/icons/hicolor/scalable/apps/$kennung.svg \
+             usr/share/icons/hicolor/16x16/apps/$kennung.png \
+             usr/share/icons/hicolor/48x48/apps/$kennung.png \
+             usr/share/icons/hicolor/256x256/apps/$kennung.png; do
+    [ -s "$ausgabe/wurzel/$datei" ] || { echo "package lacks /$datei"; exit 1; }
+done
+desktop-file-validate "$ausgabe/wurzel/usr/share/applications/$kennung.desktop"
+appstreamcli validate --no-net "$ausgabe/wurzel/usr/share/metainfo/$kennung.metainfo.xml"
+echo "package ok: $(basename "$paket")"
