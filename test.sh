@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and runs every test.
+# Installs what is missing, builds and runs every test. Arguments go to cmake,
+# BUILD_DIR names the build directory (build by default).
 set -euo pipefail
 cd "$(dirname "$0")"
 . ./setup.sh
@@ -12,5 +13,5 @@ if ! locale -a 2>/dev/null | grep -qi '^de_AT\.utf-\?8$'; then
         { echo "Bitte als root ausführen: localedef -i de_AT -f UTF-8 de_AT.UTF-8" >&2; exit 1; }
 fi
 
-baue
+baue "$@"
 ctest --test-dir "${BUILD_DIR:-build}" --output-on-failure --parallel "$(nproc)"

@@ -1,8 +1,7 @@
-#include "Fenstertest.h"
-
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QTest>
 
 // The embedded pictures: baseline JPEG at their natural size and at twice it.
 class BilderTest : public QObject {
@@ -45,5 +44,5 @@ private slots:
     }
 };
 
-FENSTERTEST_MAIN(BilderTest)
+QTEST_GUILESS_MAIN(BilderTest)
 #include "BilderTest.moc"

@@ -1,0 +1,124 @@
+#include "Fenstertest.h"
+
+#include "Form1.h"
+#include "Form2.h"
+#include "Rechnen.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <random>
+
+// Thousands of random user actions from a fixed seed; after each one the two
+// result lines must be what the core computes from what the controls hold.
+class DauerTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<Form1> form;
+    Lastwerte nebenher;
+    std::mt19937 zufall{20261221};
+
+    QComboBox* liste(int i) const { return form->findChild<QComboBox*>(i == 0 ? "Combo1" : "Combo2"); }
+    QLineEdit* feld(int i) const { return form->findChild<QLineEdit*>(i == 0 ? "Text1_0" : "Text1_1"); }
+
+    int wuerfel(int n) { return std::uniform_int_distribution<int>(0, n - 1)(zufall); }
+
+    static bool gleich(double a, double b)
+    {
+        return std::memcmp(&a, &b, sizeof a) == 0 || (std::isnan(a) && std::isnan(b));
+    }
+
+    void handle()
+    {
+        static const QString zeichen = QStringLiteral("0123456789.-+eE, xa");
+        static const QStringList einfuegungen = {
+            QString(100000, '9'), QStringLiteral("1e400"), QStringLiteral("-"), QStringLiteral("30,5"),
+            QStringLiteral("\u0001\u0007\u001B12"), QStringLiteral("-1e308"), QStringLiteral("0x10"),
+            QStringLiteral("  \t450"), QStringLiteral("\u221E"), QStringLiteral("5e-324"), QString(),
+            QStringLiteral("1e154"), QStringLiteral("-60"), QStringLiteral("700.0001")};
+        const int i = wuerfel(2);
+        switch (wuerfel(12)) {
+        case 0:
+        case 1:
+        case 2:
+            QTest::keyClicks(feld(i), QString(zeichen[wuerfel(int(zeichen.size()))]));
+            break;
+        case 3:
+        case 4:
+            QTest::keyClick(feld(i), Qt::Key_Backspace);
+            break;
+        case 5:
+            QGuiApplication::clipboard()->setText(einfuegungen[wuerfel(int(einfuegungen.size()))]);
+            if (wuerfel(2))
+                feld(i)->selectAll();
+            QTest::keyClick(feld(i), Qt::Key_V, Qt::ControlModifier);
+            break;
+        case 6:
+            feld(i)->selectAll();
+            QTest::keyClick(feld(i), Qt::Key_Delete);
+            break;
+        case 7:
+        case 8:
+            QTest::keyClick(liste(i), wuerfel(2) ? Qt::Key_Down : Qt::Key_Up);
+            break;
+        case 9:
+            QTest::keyClicks(liste(i)->lineEdit(), QStringLiteral("x1"));
+            break;
+        case 10:
+            switch (wuerfel(3)) {
+            case 0:
+                form->findChild<QPushButton*>("Command2")->click();
+                break;
+            case 1:
+                form->hilfe()->findChild<QPushButton*>("Command1")->click();
+                break;
+            default:
+                form->hilfe()->close();
+            }
+            break;
+        default:
+            if (wuerfel(10) == 0) {
+                QTimer::singleShot(0, [] {
+                    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                        box->button(QMessageBox::Cancel)->click();
+                });
+                form->findChild<QPushButton*>("Command1")->click();
+            }
+        }
+    }
+
+private slots:
+    void tausendeZufaelligeHandlungen()
+    {
+        form = std::make_unique<Form1>();
+        form->load();
+        nebenher = form->lastwerte();
+        const std::string trenner = QLocale::system().decimalPoint().toStdString();
+        for (int n = 0; n < 4000; ++n) {
+            handle();
+            const Ergebniszeilen zeilen =
+                Rechnen(liste(0)->currentIndex(), feld(0)->text().toStdString(), liste(1)->currentIndex(),
+                        feld(1)->text().toStdString(), nebenher, trenner);
+            QCOMPARE(form->findChild<QLabel*>("Label1_4")->text(), QString::fromStdString(zeilen.schneeregellast));
+            QVERIFY(zeilen.nominelleSchneelast);
+            QCOMPARE(form->findChild<QLabel*>("Label1_5")->text(),
+                     QString::fromStdString(*zeilen.nominelleSchneelast));
+            const Lastwerte& werte = form->lastwerte();
+            QVERIFY(gleich(werte.s0, nebenher.s0) && gleich(werte.s, nebenher.s) && gleich(werte.mu1, nebenher.mu1)
+                    && gleich(werte.mu2, nebenher.mu2));
+            QVERIFY(form->isVisible());
+        }
+    }
+};
+
+FENSTERTEST_MAIN(DauerTest)
+#include "DauerTest.moc"

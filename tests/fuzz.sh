@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Builds the fuzzer with clang in build-fuzz and runs it for the given number
+# of seconds (60 by default) from the committed seeds. A finding fails the run
+# and leaves its input as crash-* in the current directory.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+. ./setup.sh
+installiere cmake ninja-build clang libclang-rt-14-dev
+CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSCHNEELAST_FUZZER=ON >/dev/null
+cmake --build build-fuzz
+korpus=$(mktemp -d)
+trap 'rm -rf "$korpus"' EXIT
+build-fuzz/tests/fuzz/RechnenFuzzer -max_total_time="${1:-60}" -max_len=4096 -print_final_stats=1 \
+    "$korpus" tests/fuzz/korpus
