@@ -15,8 +15,10 @@ Ergebniszeilen Rechnen(int zone, std::string_view hoehe, int dach, std::string_v
     if (zone >= 0 && zone <= 4)
         werte.s0 = Schneeregellast(static_cast<Lastzone>(zone), Zahlwert(hoehe));
 
+    constexpr std::string_view einheit = "  kN/m²";
     Ergebniszeilen zeilen;
-    zeilen.schneeregellast = "Schneeregellast = " + Lasttext(werte.s0, dezimaltrenner) + "  kN/m²";
+    zeilen.schneeregellast.reserve(48);
+    zeilen.schneeregellast.append("Schneeregellast = ").append(Lasttext(werte.s0, dezimaltrenner)).append(einheit);
 
     if (dach < 0 || dach > 3)
         return zeilen;
@@ -25,9 +27,10 @@ Ergebniszeilen Rechnen(int zone, std::string_view hoehe, int dach, std::string_v
     Formbeiwerte(dachform, Zahlwert(neigung), werte);
     werte.s = werte.mu1 * werte.s0;
 
-    std::string zeile = "nominelle Schneelast = " + Lasttext(werte.s, dezimaltrenner) + "  kN/m²";
+    std::string& zeile = zeilen.nominelleSchneelast.emplace();
+    zeile.reserve(80);
+    zeile.append("nominelle Schneelast = ").append(Lasttext(werte.s, dezimaltrenner)).append(einheit);
     if (dachform != Dachform::Pultdach)
-        zeile += "   bzw.   " + Lasttext(werte.mu2 * werte.s0, dezimaltrenner) + "  kN/m²";
-    zeilen.nominelleSchneelast = std::move(zeile);
+        zeile.append("   bzw.   ").append(Lasttext(werte.mu2 * werte.s0, dezimaltrenner)).append(einheit);
     return zeilen;
 }
