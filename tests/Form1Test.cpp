@@ -365,6 +365,7 @@ private slots:
         }
         QCOMPARE(form->size(), QSize(533, 442));
         QCOMPARE(control<QLabel>("Image1")->geometry(), QRect(264, 32, 168, 31));
+        form->hilfe()->zeigen();
         QCOMPARE(form->hilfe()->findChild<QLabel*>("Image1")->pixmap().devicePixelRatio(), verhaeltnis);
         QCOMPARE(form->hilfe()->findChild<QLabel*>("Image2")->pixmap().deviceIndependentSize().toSize(),
                  QSize(400, 627));

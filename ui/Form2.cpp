@@ -25,7 +25,6 @@ void Form2::createControls()
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(8, 8, 400, 630);
-    Image1->setPixmap(Bild(QStringLiteral("TafelLinks")));
     Image1->setAccessibleName(QStringLiteral("Formbeiwerte, linke Tafel"));
     Image1->setAccessibleDescription(QStringLiteral(
         "7.4.2 Einfluß der Dachform auf die Schneelast. Flachdächer bis 5° und Pultdächer: "
@@ -39,7 +38,6 @@ void Form2::createControls()
     Image2 = new QLabel(this);
     Image2->setObjectName(QStringLiteral("Image2"));
     Image2->setGeometry(416, 8, 400, 627);
-    Image2->setPixmap(Bild(QStringLiteral("TafelRechts")));
     Image2->setAccessibleName(QStringLiteral("Formbeiwerte, rechte Tafel"));
     Image2->setAccessibleDescription(QStringLiteral(
         "Kehldächer, α = (α1 + α2) / 2, µ1 an der Traufe, linear steigend auf µ2 in der Kehle: "
@@ -65,6 +63,12 @@ void Form2::connectControls()
 
 void Form2::zeigen()
 {
+    // The table pictures are decoded when the help is first wanted: at start
+    // they would cost time and two megabytes for a window that may never open.
+    if (Image1->pixmap().isNull()) {
+        Image1->setPixmap(Bild(QStringLiteral("TafelLinks")));
+        Image2->setPixmap(Bild(QStringLiteral("TafelRechts")));
+    }
     setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Runs every benchmark and prints each figure next to its reference from the
+# same run:  bench/alle.sh [build directory]
+# The start-up part needs Xvfb (xvfb-run), xdotool and GNU time.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build}
+
+# name,iterations,real_time,cpu_time,time_unit,...: the median of five runs, in ns.
+median() {
+    "$@" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true --benchmark_format=csv 2>/dev/null |
+        LC_ALL=C awk -F, '/_median"/ {
+            gsub(/"/, "", $1); sub(/_median$/, "", $1)
+            f = ($5 == "us") ? 1e3 : ($5 == "ms") ? 1e6 : 1
+            print $1, $4 * f }'
+}
+
+{
+    median "$build/bench/RechnenBench"
+    median "$build/bench/FensterBench"
+} | LC_ALL=C awk '{ t[$1] = $2 }
+    function zeile(name, einheit, teiler, ref) {
+        printf "%-20s %10.1f %s   %5.2f x %s\n", name, t[name] / teiler, einheit, t[name] / t[ref], ref }
+    END {
+        zeile("Rechnen_Durchlauf", "ns", 1, "Referenz_snprintf")
+        zeile("Zahlwert_Megabyte", "µs", 1e3, "Referenz_Ziffernzaehlen")
+        # Each iteration types one digit and deletes it again: two keystrokes.
+        zeile("Tastendruck_Form1", "µs", 2e3, "Referenz_LeeresFeld")
+    }'
+
+xvfb-run -a "$(dirname "$0")/start.sh" "$build"
