@@ -8,6 +8,21 @@
 #include <QScreen>
 #include <QStyle>
 
+namespace {
+
+// A table picture; its pixmap comes with the first "Hilfe".
+QLabel* neueTafel(QWidget* eltern, const QString& name, QRect ort, const QString& titel, const QString& inhalt)
+{
+    auto* tafel = new QLabel(eltern);
+    tafel->setObjectName(name);
+    tafel->setGeometry(ort);
+    tafel->setAccessibleName(titel);
+    tafel->setAccessibleDescription(inhalt);
+    return tafel;
+}
+
+} // namespace
+
 Form2::Form2()
 {
     createControls();
@@ -22,11 +37,8 @@ void Form2::createControls()
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
                                     screen()->availableGeometry()));
 
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(8, 8, 400, 630);
-    Image1->setAccessibleName(QStringLiteral("Formbeiwerte, linke Tafel"));
-    Image1->setAccessibleDescription(QStringLiteral(
+    Image1 = neueTafel(this, QStringLiteral("Image1"), {8, 8, 400, 630},
+                       QStringLiteral("Formbeiwerte, linke Tafel"), QStringLiteral(
         "7.4.2 Einfluß der Dachform auf die Schneelast. Flachdächer bis 5° und Pultdächer: "
         "bis 30° µ1 = 1,0; über 30° bis unter 60° µ1 = (60 − α) / 30; ab 60° µ1 = 0. "
         "Symmetrische Satteldächer: bis 30° µ1 = 1,0 und µ2 = 0,5 oder 1,0; "
@@ -35,11 +47,8 @@ void Form2::createControls()
         "ist jede Seite wie die Hälfte des entsprechenden symmetrischen Satteldaches zu behandeln; "
         "der ungünstigste Lastfall ist maßgebend."));
 
-    Image2 = new QLabel(this);
-    Image2->setObjectName(QStringLiteral("Image2"));
-    Image2->setGeometry(416, 8, 400, 627);
-    Image2->setAccessibleName(QStringLiteral("Formbeiwerte, rechte Tafel"));
-    Image2->setAccessibleDescription(QStringLiteral(
+    Image2 = neueTafel(this, QStringLiteral("Image2"), {416, 8, 400, 627},
+                       QStringLiteral("Formbeiwerte, rechte Tafel"), QStringLiteral(
         "Kehldächer, α = (α1 + α2) / 2, µ1 an der Traufe, linear steigend auf µ2 in der Kehle: "
         "bis 30° µ2 = (10 + α) / 20, für α bis 10° µ2 = 1,0, und µ1 = 1,0; "
         "über 30° bis unter 60° µ2 = 2,0 und µ1 = (60 − α) / 30; ab 60° µ2 = 2,0 und µ1 = 0. "
