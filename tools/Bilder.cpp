@@ -73,8 +73,6 @@ public:
     }
 
 private:
-    QFont normal() const { return schrift(familie, groesse); }
-    QFont klein() const { return schrift(familie, groesse * 0.68); }
     QFont zeichen(QChar c, bool tief) const
     {
         const bool buchstabe = kursiv && c.isLetter() && c != QChar(0x00B5);
@@ -185,6 +183,16 @@ void formelSchneelast(QPainter& p)
     f.zeichne(rechts, QPointF(x, 20));
 }
 
+QPainterPath linienzug(std::initializer_list<QPointF> punkte, bool schliessen = true)
+{
+    QPainterPath pfad(*punkte.begin());
+    for (auto punkt = punkte.begin() + 1; punkt != punkte.end(); ++punkt)
+        pfad.lineTo(*punkt);
+    if (schliessen)
+        pfad.closeSubpath();
+    return pfad;
+}
+
 // The logo, a gable roof under snow with a snow crystal above it, as filled
 // shapes on a 32 × 32 grid: the same shapes give the picture on the main
 // window, the desktop icons and the scalable icon.
@@ -198,13 +206,6 @@ QList<Teil> logoTeile()
     const auto rechteck = [](qreal x, qreal y, qreal b, qreal h) {
         QPainterPath pfad;
         pfad.addRect(x, y, b, h);
-        return pfad;
-    };
-    const auto linien = [](std::initializer_list<QPointF> punkte) {
-        QPainterPath pfad(*punkte.begin());
-        for (auto punkt = punkte.begin() + 1; punkt != punkte.end(); ++punkt)
-            pfad.lineTo(*punkt);
-        pfad.closeSubpath();
         return pfad;
     };
     QPainterPath stern;
@@ -222,8 +223,8 @@ QList<Teil> logoTeile()
     return {
         {rechteck(0, 0, 32, 32), QColor(0x2B, 0x5C, 0x9E)},
         {rechteck(7, 19, 18, 10), QColor(0xE8, 0xE2, 0xD4)},
-        {linien({{3, 20.5}, {16, 10}, {29, 20.5}, {29, 22.5}, {16, 12.5}, {3, 22.5}}), QColor(0x9A, 0x2B, 0x1E)},
-        {linien({{2, 20}, {16, 8.5}, {30, 20}, {29, 21.2}, {16, 10.8}, {3, 21.2}}), Qt::white},
+        {linienzug({{3, 20.5}, {16, 10}, {29, 20.5}, {29, 22.5}, {16, 12.5}, {3, 22.5}}), QColor(0x9A, 0x2B, 0x1E)},
+        {linienzug({{2, 20}, {16, 8.5}, {30, 20}, {29, 21.2}, {16, 10.8}, {3, 21.2}}), Qt::white},
         {rechteck(13.5, 23, 5, 6), QColor(0x5A, 0x3A, 0x22)},
         {rechteck(0, 29, 32, 3), Qt::white},
         {strich.createStroke(stern).simplified(), Qt::white},
@@ -364,16 +365,6 @@ void schraffur(QPainter& p, const QPainterPath& flaeche)
     p.restore();
     p.setPen(QPen(Qt::black, 1.2));
     p.drawPath(flaeche);
-}
-
-QPainterPath linienzug(std::initializer_list<QPointF> punkte, bool schliessen = true)
-{
-    QPainterPath pfad(*punkte.begin());
-    for (auto punkt = punkte.begin() + 1; punkt != punkte.end(); ++punkt)
-        pfad.lineTo(*punkt);
-    if (schliessen)
-        pfad.closeSubpath();
-    return pfad;
 }
 
 void boden(QPainter& p, qreal von, qreal bis, qreal y)
