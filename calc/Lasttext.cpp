@@ -4,10 +4,6 @@
 #include <cmath>
 #include <cstring>
 
-// The double is first taken to 15 significant digits, the precision a double
-// holds for certain, and only then rounded half away from zero to hundredths.
-// So a value that a double can only hold a hair's breadth below a half
-// hundredth (6.065 for zone A at 1500 m) rounds as it reads in decimals.
 namespace {
 
 // The display of a load given in whole hundredths, at least "0.00".
@@ -25,6 +21,10 @@ std::string ausHundertsteln(bool negativ, std::string_view ziffern, std::string_
 
 } // namespace
 
+// The double is first taken to 15 significant digits, the precision a double
+// holds for certain, and only then rounded half away from zero to hundredths.
+// So a value that a double can only hold a hair's breadth below a half
+// hundredth (6.065 for zone A at 1500 m) rounds as it reads in decimals.
 std::string Lasttext(double wert, std::string_view dezimaltrenner)
 {
     if (std::isnan(wert))
@@ -42,7 +42,7 @@ std::string Lasttext(double wert, std::string_view dezimaltrenner)
         if (std::fabs(rest - 0.5) > 1e-14 * y) {
             const auto ganz = static_cast<unsigned long long>(std::floor(y + 0.5));
             if (ganz == 0)
-                return "0" + std::string(dezimaltrenner) + "00";
+                return ausHundertsteln(false, {}, dezimaltrenner);
             char ziffern[24];
             const char* ende = std::to_chars(ziffern, ziffern + sizeof ziffern, ganz).ptr;
             return ausHundertsteln(wert < 0, std::string_view(ziffern, ende - ziffern), dezimaltrenner);
@@ -84,7 +84,7 @@ std::string Lasttext(double wert, std::string_view dezimaltrenner)
     while (erste < laenge && z[erste] == '0')
         ++erste;
     if (erste == laenge)
-        return "0" + std::string(dezimaltrenner) + "00";
+        return ausHundertsteln(false, {}, dezimaltrenner);
 
     // The value in hundredths: z[erste, laenge) followed by nullen zeros.
     std::string ziffern(z + erste, z + laenge);
