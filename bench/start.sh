@@ -1,13 +1,26 @@
 #!/usr/bin/env bash
-# Start-up to the first shown window and peak memory of schneelast, next to a
-# bare Qt Widgets window built in the same tree, under Xvfb:
+# Start-up to the first shown window and peak memory of schneelast, next to
+# two yardsticks built in the same tree: a bare Qt Widgets window, and the
+# same window with one editable drop-down list. Runs under Xvfb:
 #   xvfb-run -a bench/start.sh [build directory] [runs]
 # Needs xdotool and GNU time (Debian packages xdotool, time).
 set -euo pipefail
 build=${1:-build}
 laeufe=${2:-15}
 protokoll=$(mktemp)
-trap 'rm -f "$protokoll"' EXIT
+trap 'rm -f "$protokoll"*' EXIT
+
+programme=(schneelast Listenfenster Leerfenster)
+declare -A pfad=(
+    [schneelast]=$build/app/schneelast
+    [Listenfenster]=$build/bench/Listenfenster
+    [Leerfenster]=$build/bench/Leerfenster
+)
+declare -A titel=(
+    [schneelast]="Schnee- und Eislasten  \\(ÖNorm B 4013\\)"
+    [Listenfenster]=Listenfenster
+    [Leerfenster]=Leerfenster
+)
 
 # Prints milliseconds until the window with the title is viewable, and the
 # peak resident memory in KiB.
@@ -26,22 +39,23 @@ messe() {
 
 median() { sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'; }
 
-for programm in schneelast Leerfenster; do
-    : > "$protokoll.$programm"
-done
+# Interleaved, so that a slow phase of the machine hits all three alike.
 for ((i = 0; i < laeufe; i++)); do
-    messe "$build/bench/Leerfenster" "Leerfenster" >> "$protokoll.Leerfenster"
-    messe "$build/app/schneelast" "Schnee- und Eislasten  \\(ÖNorm B 4013\\)" >> "$protokoll.schneelast"
+    for programm in "${programme[@]}"; do
+        messe "${pfad[$programm]}" "${titel[$programm]}" >> "$protokoll.$programm"
+    done
 done
-for programm in schneelast Leerfenster; do
-    zeit=$(cut -d' ' -f1 "$protokoll.$programm" | median)
-    speicher=$(cut -d' ' -f2 "$protokoll.$programm" | median)
-    echo "$programm $zeit $speicher"
-    rm -f "$protokoll.$programm"
+for programm in "${programme[@]}"; do
+    echo "$programm $(cut -d' ' -f1 "$protokoll.$programm" | median) $(cut -d' ' -f2 "$protokoll.$programm" | median)"
 done | LC_ALL=C awk '{ t[$1] = $2; m[$1] = $3 }
+    function verhaeltnis(a, b) {
+        printf "%-28s %8.2f %12.2f\n", a " / " b, t[a] / t[b], m[a] / m[b] }
     END {
-        printf "%-12s %8s %12s\n", "", "Start ms", "Speicher KiB"
-        printf "%-12s %8d %12d\n", "schneelast", t["schneelast"], m["schneelast"]
-        printf "%-12s %8d %12d\n", "Leerfenster", t["Leerfenster"], m["Leerfenster"]
-        printf "%-12s %8.2f %12.2f\n", "Verhältnis", t["schneelast"] / t["Leerfenster"], m["schneelast"] / m["Leerfenster"]
+        printf "%-28s %8s %12s\n", "", "Start ms", "Speicher KiB"
+        printf "%-28s %8d %12d\n", "schneelast", t["schneelast"], m["schneelast"]
+        printf "%-28s %8d %12d\n", "Listenfenster", t["Listenfenster"], m["Listenfenster"]
+        printf "%-28s %8d %12d\n", "Leerfenster", t["Leerfenster"], m["Leerfenster"]
+        verhaeltnis("schneelast", "Leerfenster")
+        verhaeltnis("Listenfenster", "Leerfenster")
+        verhaeltnis("schneelast", "Listenfenster")
     }'
