@@ -47,14 +47,12 @@ for ((i = 0; i < laeufe; i++)); do
 done
 for programm in "${programme[@]}"; do
     echo "$programm $(cut -d' ' -f1 "$protokoll.$programm" | median) $(cut -d' ' -f2 "$protokoll.$programm" | median)"
-done | LC_ALL=C awk '{ t[$1] = $2; m[$1] = $3 }
+done | LC_ALL=C awk '{ name[NR] = $1; t[$1] = $2; m[$1] = $3 }
     function verhaeltnis(a, b) {
         printf "%-28s %8.2f %12.2f\n", a " / " b, t[a] / t[b], m[a] / m[b] }
     END {
         printf "%-28s %8s %12s\n", "", "Start ms", "Speicher KiB"
-        printf "%-28s %8d %12d\n", "schneelast", t["schneelast"], m["schneelast"]
-        printf "%-28s %8d %12d\n", "Listenfenster", t["Listenfenster"], m["Listenfenster"]
-        printf "%-28s %8d %12d\n", "Leerfenster", t["Leerfenster"], m["Leerfenster"]
+        for (i = 1; i <= NR; i++) printf "%-28s %8d %12d\n", name[i], t[name[i]], m[name[i]]
         verhaeltnis("schneelast", "Leerfenster")
         verhaeltnis("Listenfenster", "Leerfenster")
         verhaeltnis("schneelast", "Listenfenster")
