@@ -13,5 +13,5 @@ if ! locale -a 2>/dev/null | grep -qi '^de_AT\.utf-\?8$'; then
         { echo "Bitte als root ausführen: localedef -i de_AT -f UTF-8 de_AT.UTF-8" >&2; exit 1; }
 fi
 
-baue "$@"
+baue -DBUILD_TESTING=ON -DSCHNEELAST_BENCHMARKS=ON "$@"
 ctest --test-dir "${BUILD_DIR:-build}" --output-on-failure --parallel "$(nproc)"

@@ -2,9 +2,19 @@
 # Drives the real program under Xvfb, as a user would: "Beenden" answered with
 # Escape leaves it running; with the help window shown, "Beenden" and Enter
 # (OK is the default) end the process itself.
-#   xvfb-run -a tests/prozessende.sh build/app/schneelast
+#   tests/prozessende.sh build/app/schneelast
 set -euo pipefail
 programm=$1
+
+# An X server of its own on a display number it finds free itself: xvfb-run -a
+# only looks for lock files in this /tmp and so collides with servers that
+# other roots or test runs on the same machine started.
+anzeige=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$anzeige" 2>/dev/null &
+xvfb=$!
+for _ in $(seq 100); do [ -s "$anzeige" ] && break; sleep 0.05; done
+export DISPLAY=:$(cat "$anzeige")
+rm -f "$anzeige"
 
 fenster() {
     local id=""
@@ -18,7 +28,7 @@ fenster() {
 
 "$programm" &
 pid=$!
-trap 'kill "$pid" 2>/dev/null || true' EXIT
+trap 'kill "$pid" "$xvfb" 2>/dev/null || true' EXIT
 haupt=$(fenster '^Schnee- und Eislasten  \(ÖNorm B 4013\)$')
 
 # The focus starts on the zone list; Tab leads to "Beenden".
@@ -42,7 +52,7 @@ abfrage=$(fenster '^Abfrage$')
 xdotool windowfocus --sync "$abfrage"
 xdotool key Return
 for _ in $(seq 100); do
-    kill -0 "$pid" 2>/dev/null || { wait "$pid" || true; trap - EXIT; echo "ended"; exit 0; }
+    kill -0 "$pid" 2>/dev/null || { wait "$pid" || true; echo "ended"; exit 0; }
     sleep 0.05
 done
 echo "the process did not end"

@@ -1,0 +1,155 @@
+#!/usr/bin/env bash
+# Tries the README's two commands as a new user would: in a fresh Debian root
+# (debootstrap --variant=minbase: no make, no compiler, no sudo, no git), as
+# root with a minimal environment, from a clean clone of this project.
+#   tests/frischesdebian.sh bookworm|trixie
+# First ./run.sh on an Xvfb of this machine: its main window must appear and,
+# closed by its close box, end ./run.sh with status 0. Then ./test.sh, with
+# warnings as errors, and every test must pass.
+#
+# The debootstrap result is kept in ${SCHNEELAST_CACHE:-~/.cache/schneelast};
+# every run unpacks a fresh copy of it. Needs root (debootstrap, chroot,
+# mounts), git, Xvfb, openbox, xdotool and wmctrl on this machine.
+set -euo pipefail
+release=${1:?"Aufruf: $0 bookworm|trixie"}
+projekt=$(cd "$(dirname "$0")/.." && pwd)
+cache=${SCHNEELAST_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/schneelast}
+titel='^Schnee- und Eislasten  \(ÖNorm B 4013\)$'
+
+[ "$(id -u)" -eq 0 ] || { echo "$0 braucht root (debootstrap, chroot, mount)" >&2; exit 1; }
+
+# Every mount below lives in a mount namespace of its own, so none outlives
+# the script, however it ends.
+if [ -z "${SCHNEELAST_EIGENER_NAMENSRAUM:-}" ]; then
+    exec env SCHNEELAST_EIGENER_NAMENSRAUM=1 unshare --mount --propagation private "$0" "$@"
+fi
+
+log() { echo "[$release] $*"; }
+
+# The Debian mirror that this machine's own apt sources name for its release.
+spiegel() {
+    local eigene
+    eigene=$(. /etc/os-release && echo "$VERSION_CODENAME")
+    cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources 2>/dev/null |
+        awk -v suite="$eigene" '
+            $1 == "deb" { i = 2; if ($2 ~ /^\[/) while ($i !~ /\]$/) i++; if ($2 ~ /^\[/) i++
+                          if ($(i + 1) == suite) { print $i; exit } }
+            /^URIs:/    { uris = $2 }
+            /^Suites:/  { for (i = 2; i <= NF; i++) if ($i == suite) { print uris; exit } }
+            /^$/        { uris = "" }'
+}
+
+wurzel_im_cache() {
+    local archiv=$cache/debootstrap-$release.tar
+    if [ -s "$archiv" ]; then
+        echo "$archiv"
+        return
+    fi
+    local mirror
+    mirror=$(spiegel)
+    mirror=${mirror:-http://deb.debian.org/debian}
+    mkdir -p "$cache"
+    local neu
+    neu=$(mktemp -d "$cache/debootstrap-$release.XXXXXX")
+    log "debootstrap --variant=minbase $release von $mirror" >&2
+    if ! debootstrap --variant=minbase "$release" "$neu" "$mirror" >"$neu.log" 2>&1; then
+        tail -n 20 "$neu.log" >&2
+        rm -rf "$neu" "$neu.log"
+        echo "[$release] FEHLER: keine frische Debian-Wurzel von $mirror (kein Netz zum Spiegel?)" >&2
+        exit 1
+    fi
+    # Only a complete root reaches the cache: packed first, then renamed.
+    tar -C "$neu" -cf "$archiv.teil" .
+    mv "$archiv.teil" "$archiv"
+    rm -rf "$neu" "$neu.log"
+    echo "$archiv"
+}
+
+archiv=$(wurzel_im_cache)
+arbeit=$(mktemp -d "/var/tmp/schneelast-$release.XXXXXX")
+wurzel=$arbeit/wurzel
+xvfb=""
+# Whatever still runs inside the root when the script ends.
+prozesse_beenden() {
+    local p
+    for p in /proc/[0-9]*; do
+        [ "$(readlink "$p/root" 2>/dev/null)" = "$wurzel" ] && kill -9 "${p#/proc/}" 2>/dev/null
+    done
+    return 0
+}
+aufraeumen() {
+    prozesse_beenden
+    [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
+    umount -R "$wurzel/proc" "$wurzel/sys" "$wurzel/dev" 2>/dev/null || true
+    umount "$wurzel/tmp/.X11-unix" 2>/dev/null || true
+    rm -rf --one-file-system "$arbeit"
+}
+trap aufraeumen EXIT
+
+mkdir "$wurzel"
+tar -C "$wurzel" -xf "$archiv"
+cp /etc/resolv.conf "$wurzel/etc/resolv.conf"
+git clone -q "$projekt" "$wurzel/root/schneelast"
+mount -t proc proc "$wurzel/proc"
+mount --rbind /sys "$wurzel/sys"
+mount --rbind /dev "$wurzel/dev"
+
+# The user's shell: root, a plain PATH, nothing of this machine's environment
+# but the one variable given:  in_wurzel DISPLAY=:5 ./run.sh
+in_wurzel() {
+    local variable=$1
+    shift
+    env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+        LANG=C.UTF-8 TERM=dumb "$variable" \
+        chroot "$wurzel" /bin/bash -c 'cd /root/schneelast && exec "$@"' bash "$@"
+}
+
+# An X server of this machine's, with a window manager that turns a close
+# request into the window's close box.
+Xvfb -displayfd 4 -screen 0 1280x1024x24 -nolisten tcp 4>"$arbeit/display" 2>"$arbeit/xvfb.log" &
+xvfb=$!
+for _ in $(seq 100); do [ -s "$arbeit/display" ] && break; sleep 0.1; done
+[ -s "$arbeit/display" ] || { cat "$arbeit/xvfb.log"; echo "[$release] FEHLER: Xvfb startet nicht"; exit 1; }
+export DISPLAY=:$(cat "$arbeit/display")
+openbox >/dev/null 2>&1 &
+mkdir -p "$wurzel/tmp/.X11-unix"
+mount --bind /tmp/.X11-unix "$wurzel/tmp/.X11-unix"
+
+log "./run.sh"
+in_wurzel DISPLAY="$DISPLAY" ./run.sh >"$arbeit/run.log" 2>&1 &
+programm=$!
+# run.sh installs and builds first; on two cores that takes some minutes.
+fenster=""
+for _ in $(seq 1800); do
+    fenster=$(xdotool search --all --onlyvisible --name "$titel" 2>/dev/null | head -n 1) && [ -n "$fenster" ] && break
+    kill -0 "$programm" 2>/dev/null || break
+    sleep 1
+done
+if [ -z "$fenster" ]; then
+    tail -n 40 "$arbeit/run.log"
+    echo "[$release] FEHLER: ./run.sh zeigt kein Hauptfenster"
+    exit 1
+fi
+log "Hauptfenster da, wird mit dem Schließfeld geschlossen"
+wmctrl -i -c "$fenster"
+status=0
+for _ in $(seq 100); do kill -0 "$programm" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$programm" 2>/dev/null; then
+    echo "[$release] FEHLER: das Schließfeld beendet ./run.sh nicht"
+    exit 1
+fi
+wait "$programm" || status=$?
+programm=""
+[ "$status" -eq 0 ] || { tail -n 40 "$arbeit/run.log"; echo "[$release] FEHLER: ./run.sh endet mit $status"; exit 1; }
+umount "$wurzel/tmp/.X11-unix"
+kill "$xvfb" 2>/dev/null || true
+xvfb=""
+
+log "./test.sh"
+if ! in_wurzel TERM=dumb ./test.sh -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >"$arbeit/test.log" 2>&1; then
+    tail -n 60 "$arbeit/test.log"
+    echo "[$release] FEHLER: ./test.sh"
+    exit 1
+fi
+grep -E 'tests passed|Total Test time' "$arbeit/test.log" | sed "s/^/[$release] /"
+log "beide Befehle bestanden"
