@@ -3,6 +3,8 @@
 
 pakete_bauen="cmake g++ ninja-build pkgconf qt6-base-dev qt6-translations-l10n fonts-liberation"
 pakete_test="libgtest-dev libbenchmark-dev locales xvfb xauth xdotool desktop-file-utils appstream dpkg-dev file time"
+# What tests/frischesdebian.sh needs on this machine.
+pakete_frisch="debootstrap git xvfb openbox wmctrl xdotool"
 
 als_root() {
     if [ "$(id -u)" -eq 0 ]; then

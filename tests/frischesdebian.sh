@@ -9,7 +9,7 @@
 #
 # The debootstrap result is kept in ${SCHNEELAST_CACHE:-~/.cache/schneelast};
 # every run unpacks a fresh copy of it. Needs root (debootstrap, chroot,
-# mounts), git, Xvfb, openbox, xdotool and wmctrl on this machine.
+# mounts); installs what it needs on this machine.
 set -euo pipefail
 release=${1:?"Aufruf: $0 bookworm|trixie"}
 projekt=$(cd "$(dirname "$0")/.." && pwd)
@@ -17,6 +17,8 @@ cache=${SCHNEELAST_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/schneelast}
 titel='^Schnee- und Eislasten  \(ÖNorm B 4013\)$'
 
 [ "$(id -u)" -eq 0 ] || { echo "$0 braucht root (debootstrap, chroot, mount)" >&2; exit 1; }
+. "$projekt/setup.sh"
+installiere $pakete_frisch
 
 # Every mount below lives in a mount namespace of its own, so none outlives
 # the script, however it ends.
@@ -85,6 +87,7 @@ aufraeumen() {
     rm -rf --one-file-system "$arbeit"
 }
 trap aufraeumen EXIT
+trap 'exit 1' INT TERM
 
 mkdir "$wurzel"
 tar -C "$wurzel" -xf "$archiv"

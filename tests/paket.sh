@@ -26,5 +26,5 @@ for datei in usr/bin/schneelast \
     [ -s "$ausgabe/wurzel/$datei" ] || { echo "package lacks /$datei"; exit 1; }
 done
 desktop-file-validate "$ausgabe/wurzel/usr/share/applications/$kennung.desktop"
-appstreamcli validate --no-net "$ausgabe/wurzel/usr/share/metainfo/$kennung.metainfo.xml"
+"$(dirname "$0")/metainfo.sh" "$ausgabe/wurzel/usr/share/metainfo/$kennung.metainfo.xml" >/dev/null
 echo "package ok: $(basename "$paket")"
