@@ -19,12 +19,21 @@ std::string ausHundertsteln(bool negativ, std::string_view ziffern, std::string_
     return text;
 }
 
+// A double holds 15 significant decimal digits for certain. In scientific
+// notation they read "d.dddddddddddddde±x…": the first digit, the point, the
+// other 14 digits, the 'e', the exponent's sign and its digits.
+constexpr int stellen = 15;
+constexpr int weitereZiffern = 2;
+constexpr int buchstabeE = weitereZiffern + stellen - 1;
+constexpr int vorzeichenDesExponenten = buchstabeE + 1;
+constexpr int exponentZiffern = vorzeichenDesExponenten + 1;
+
 } // namespace
 
-// The double is first taken to 15 significant digits, the precision a double
-// holds for certain, and only then rounded half away from zero to hundredths.
-// So a value that a double can only hold a hair's breadth below a half
-// hundredth (6.065 for zone A at 1500 m) rounds as it reads in decimals.
+// The double is first taken to 15 significant digits and only then rounded
+// half away from zero to hundredths. So a value that a double can only hold a
+// hair's breadth below a half hundredth (6.065 for zone A at 1500 m) rounds as
+// it reads in decimals.
 std::string Lasttext(double wert, std::string_view dezimaltrenner)
 {
     if (std::isnan(wert))
@@ -32,47 +41,29 @@ std::string Lasttext(double wert, std::string_view dezimaltrenner)
     if (std::isinf(wert))
         return wert < 0 ? "-\u221E" : "\u221E";
 
-    // Fast path for the loads a pass shows: y = |wert| · 100 rounds to the
-    // same whole number as the 15-digit value unless y lies within 1e-14 · y
-    // of a half (the 15-digit rounding moves the value by at most 0.5e-14 of
-    // itself, the multiplication by far less). Close cases take the exact way.
-    const double y = std::fabs(wert) * 100;
-    if (y < 1e15) {
-        const double rest = y - std::floor(y);
-        if (std::fabs(rest - 0.5) > 1e-14 * y) {
-            const auto ganz = static_cast<unsigned long long>(std::floor(y + 0.5));
-            if (ganz == 0)
-                return ausHundertsteln(false, {}, dezimaltrenner);
-            char ziffern[24];
-            const char* ende = std::to_chars(ziffern, ziffern + sizeof ziffern, ganz).ptr;
-            return ausHundertsteln(wert < 0, std::string_view(ziffern, ende - ziffern), dezimaltrenner);
-        }
-    }
-
-    // d.dddddddddddddde±xx: 15 significant digits in scientific notation.
     char puffer[32];
     const char* ende = std::to_chars(puffer, puffer + sizeof puffer, std::fabs(wert),
-                                     std::chars_format::scientific, 14).ptr;
+                                     std::chars_format::scientific, stellen - 1).ptr;
     int exponent = 0;
-    std::from_chars(puffer + 18, ende, exponent);
-    if (puffer[17] == '-')
+    std::from_chars(puffer + exponentZiffern, ende, exponent);
+    if (puffer[vorzeichenDesExponenten] == '-')
         exponent = -exponent;
 
     // z holds a place for a carry, then the 15 digits; digit k of them has the
-    // weight 10^(exponent - k), so the hundredths are digit exponent + 2.
-    char z[16];
+    // weight 10^(exponent - k + 1), so the hundredths are digit exponent + 3.
+    char z[stellen + 1];
     z[0] = '0';
     z[1] = puffer[0];
-    std::memcpy(z + 2, puffer + 2, 14);
-    const int hundertstel = exponent + 2;
+    std::memcpy(z + 2, puffer + weitereZiffern, stellen - 1);
+    const int hundertstel = exponent + 3;
     int laenge = 1;
     int nullen = 0;
-    if (hundertstel >= 14) {
-        laenge = 16;
-        nullen = hundertstel - 14;
-    } else if (hundertstel >= -1) {
-        laenge = hundertstel + 2;
-        if (z[laenge] >= '5') {
+    if (hundertstel > stellen) {
+        laenge = stellen + 1;
+        nullen = hundertstel - stellen;
+    } else if (hundertstel >= 0) {
+        laenge = hundertstel + 1;
+        if (laenge <= stellen && z[laenge] >= '5') {
             int k = laenge - 1;
             while (z[k] == '9')
                 z[k--] = '0';

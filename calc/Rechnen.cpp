@@ -12,7 +12,7 @@ Ergebniszeilen Rechnen(int zone, std::string_view hoehe, int dach, std::string_v
 {
     // Without a zone the altitude is not read and s0 stays from the last pass
     // that had one; the roof step below multiplies with that kept value.
-    if (zone >= 0 && zone <= 4)
+    if (zone >= 0 && zone < anzahlLastzonen)
         werte.s0 = Schneeregellast(static_cast<Lastzone>(zone), Zahlwert(hoehe));
 
     constexpr std::string_view einheit = "  kN/m²";
@@ -20,7 +20,7 @@ Ergebniszeilen Rechnen(int zone, std::string_view hoehe, int dach, std::string_v
     zeilen.schneeregellast.reserve(48);
     zeilen.schneeregellast.append("Schneeregellast = ").append(Lasttext(werte.s0, dezimaltrenner)).append(einheit);
 
-    if (dach < 0 || dach > 3)
+    if (dach < 0 || dach >= anzahlDachformen)
         return zeilen;
 
     const auto dachform = static_cast<Dachform>(dach);

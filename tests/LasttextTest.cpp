@@ -35,7 +35,7 @@ INSTANTIATE_TEST_SUITE_P(Werte, LasttextAnzeigen, testing::Values(
     Anzeige{"knappUnterHalbImDouble", 2.675, "2.68"},
     Anzeige{"knappUnterHalbKlein", 0.285, "0.29"},
     Anzeige{"genauHalbImDouble", 1234567.125, "1234567.13"},
-    Anzeige{"ueberDerSchnellenGrenze", 9999999999999.995, "9999999999999.99"},
+    Anzeige{"dreizehnVorkommastellen", 9999999999999.995, "9999999999999.99"},
     Anzeige{"halbNegativ", -0.125, "-0.13"},
     Anzeige{"unterEinemHundertstel", 0.004, "0.00"},
     Anzeige{"halbesHundertstel", 0.005, "0.01"},

@@ -1,17 +1,23 @@
 // Feeds the recalculation pass arbitrary texts and list positions, many passes
-// on one Lastwerte, and checks what must hold for any input: the exact line
-// texts, the values kept across passes, and a reading of every text that
-// agrees with the C library's on the leading number.
+// on one Lastwerte, and checks what must hold for any input: the line texts
+// digit for digit against a display derived here independently, the values
+// kept across passes, and a reading of every text that agrees with the C
+// library's on the leading number. Then the display alone, on the values
+// where rounding is hardest.
 
+#include "Dachform.h"
 #include "Lasttext.h"
+#include "Lastzone.h"
 #include "Rechnen.h"
 #include "Zahlwert.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -79,56 +85,96 @@ void pruefeLesung(std::string_view text)
         fehler("reading differs from strtod", text);
 }
 
-bool pruefeZahl(std::string_view zahl, std::string_view trenner, double wert)
+// The display of a load derived without Lasttext: the C library's 15
+// significant digits, then rounding half away from zero on that digit string.
+std::string erwarteterText(double wert, std::string_view trenner)
 {
     if (std::isnan(wert))
-        return zahl == "\u2014";
+        return "\u2014";
     if (std::isinf(wert))
-        return zahl == (wert > 0 ? "\u221E" : "-\u221E");
-    const std::size_t stelle = zahl.rfind(trenner);
-    if (stelle == std::string_view::npos || zahl.size() != stelle + trenner.size() + 2 || stelle == 0)
-        return false;
-    std::string punkt(zahl.substr(0, stelle));
-    const bool negativ = punkt[0] == '-';
-    const std::string_view ganz = std::string_view(punkt).substr(negativ ? 1 : 0);
-    if (ganz.empty() || (ganz.size() > 1 && ganz[0] == '0'))
-        return false;
-    for (char c : ganz)
-        if (!ziffer(c))
-            return false;
-    for (char c : zahl.substr(stelle + trenner.size()))
-        if (!ziffer(c))
-            return false;
-    punkt += '.';
-    punkt += zahl.substr(stelle + trenner.size());
-    const double gezeigt = std::strtod(punkt.c_str(), nullptr);
-    if (negativ && gezeigt == 0)
-        return false;
-    return std::fabs(gezeigt - wert) <= 0.005 + 1e-13 * std::fabs(wert);
-}
-
-// A line of the given pieces around loads; returns false if it does not fit.
-bool pruefeZeile(std::string_view zeile, std::string_view vorne, std::string_view trenner,
-                 std::initializer_list<double> werte)
-{
-    if (zeile.substr(0, vorne.size()) != vorne)
-        return false;
-    zeile.remove_prefix(vorne.size());
-    std::size_t n = 0;
-    for (double wert : werte) {
-        const std::string_view einheit = "  kN/m\u00B2";
-        const std::size_t ende = zeile.find(einheit);
-        if (ende == std::string_view::npos || !pruefeZahl(zeile.substr(0, ende), trenner, wert))
-            return false;
-        zeile.remove_prefix(ende + einheit.size());
-        if (++n < werte.size()) {
-            const std::string_view bzw = "   bzw.   ";
-            if (zeile.substr(0, bzw.size()) != bzw)
-                return false;
-            zeile.remove_prefix(bzw.size());
+        return wert > 0 ? "\u221E" : "-\u221E";
+    char puffer[40];
+    std::snprintf(puffer, sizeof puffer, "%.14e", std::fabs(wert));
+    std::string ziffern(1, puffer[0]);
+    ziffern.append(puffer + 2, 14);
+    const int exponent = std::atoi(std::strchr(puffer, 'e') + 1);
+    // The 15 digits are the value in units of 10^(exponent - 14); in
+    // hundredths that is a shift by exponent - 12 places.
+    const int verschiebung = exponent - 12;
+    if (verschiebung >= 0) {
+        ziffern.append(static_cast<std::size_t>(verschiebung), '0');
+    } else {
+        const std::size_t weg = static_cast<std::size_t>(-verschiebung);
+        ziffern.insert(0, weg + 1 > ziffern.size() ? weg + 1 - ziffern.size() : 0, '0');
+        const bool aufrunden = ziffern[ziffern.size() - weg] >= '5';
+        ziffern.resize(ziffern.size() - weg);
+        for (std::size_t k = ziffern.size(); aufrunden; --k) {
+            if (k == 0) {
+                ziffern.insert(0, 1, '1');
+                break;
+            }
+            if (ziffern[k - 1] != '9') {
+                ++ziffern[k - 1];
+                break;
+            }
+            ziffern[k - 1] = '0';
         }
     }
-    return zeile.empty();
+    ziffern.erase(0, std::min(ziffern.find_first_not_of('0'), ziffern.size()));
+    const bool negativ = wert < 0 && !ziffern.empty();
+    if (ziffern.size() < 3)
+        ziffern.insert(0, 3 - ziffern.size(), '0');
+    std::string text = negativ ? "-" : "";
+    text.append(ziffern, 0, ziffern.size() - 2).append(trenner).append(ziffern, ziffern.size() - 2, 2);
+    return text;
+}
+
+void pruefeText(double wert, std::string_view trenner)
+{
+    const std::string gezeigt = Lasttext(wert, trenner);
+    if (gezeigt != erwarteterText(wert, trenner)) {
+        std::fprintf(stderr, "value %.17g expected %s\n", wert, erwarteterText(wert, trenner).c_str());
+        fehler("Lasttext differs", gezeigt);
+    }
+}
+
+// Values where rounding to hundredths is hardest: on a half hundredth and
+// its neighbouring doubles, beyond 2^53 hundredths, tiny ones, any bits.
+double schwererWert(FuzzedDataProvider& daten)
+{
+    const auto k = daten.ConsumeIntegral<std::int64_t>();
+    double wert = 0;
+    switch (daten.ConsumeIntegralInRange(0, 4)) {
+    case 0:
+        wert = (static_cast<double>(k % 100000000) + 0.5) / 100;
+        break;
+    case 1:
+        wert = static_cast<double>(k % 1000000000) + 0.005;
+        break;
+    case 2:
+        wert = std::ldexp(static_cast<double>(k), daten.ConsumeIntegralInRange(-60, 60));
+        break;
+    case 3:
+        wert = std::ldexp(static_cast<double>(k % 1000), daten.ConsumeIntegralInRange(-1074, -900));
+        break;
+    default:
+        std::memcpy(&wert, &k, sizeof wert);
+        break;
+    }
+    for (int schritte = daten.ConsumeIntegralInRange(-2, 2); schritte != 0; schritte += schritte < 0 ? 1 : -1)
+        wert = std::nextafter(wert, schritte < 0 ? -INFINITY : INFINITY);
+    return daten.ConsumeBool() ? -wert : wert;
+}
+
+std::string erwarteteZeile(std::string_view vorne, std::initializer_list<double> werte, std::string_view trenner)
+{
+    std::string zeile(vorne);
+    for (double wert : werte) {
+        if (zeile.size() > vorne.size())
+            zeile.append("   bzw.   ");
+        zeile.append(erwarteterText(wert, trenner)).append("  kN/m\u00B2");
+    }
+    return zeile;
 }
 
 int position(FuzzedDataProvider& daten)
@@ -157,27 +203,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t gro
         const Lastwerte vorher = werte;
         const Ergebniszeilen zeilen = Rechnen(zone, hoehe, dach, neigung, werte, trenner);
 
-        const bool mitZone = zone >= 0 && zone <= 4;
-        const bool mitDach = dach >= 0 && dach <= 3;
+        const bool mitZone = zone >= 0 && zone < anzahlLastzonen;
+        const bool mitDach = dach >= 0 && dach < anzahlDachformen;
         if (!mitZone && !gleich(werte.s0, vorher.s0))
             fehler("s0 changed without a zone", hoehe);
         if (!mitDach && !(gleich(werte.s, vorher.s) && gleich(werte.mu1, vorher.mu1) && gleich(werte.mu2, vorher.mu2)))
             fehler("roof values changed without a roof type", neigung);
         if (dach == 0 && !gleich(werte.mu2, vorher.mu2))
             fehler("Pultdach changed mu2", neigung);
-        if (!pruefeZeile(zeilen.schneeregellast, "Schneeregellast = ", trenner, {werte.s0}))
+        if (zeilen.schneeregellast != erwarteteZeile("Schneeregellast = ", {werte.s0}, trenner))
             fehler("ground snow load line", zeilen.schneeregellast);
         if (zeilen.nominelleSchneelast.has_value() != mitDach)
             fehler("nominal line present without a roof type, or missing", neigung);
         if (mitDach) {
-            const bool gut = dach == 0
-                ? pruefeZeile(*zeilen.nominelleSchneelast, "nominelle Schneelast = ", trenner, {werte.s})
-                : pruefeZeile(*zeilen.nominelleSchneelast, "nominelle Schneelast = ", trenner,
-                              {werte.s, werte.mu2 * werte.s0});
-            if (!gut)
+            const std::string erwartet = dach == 0
+                ? erwarteteZeile("nominelle Schneelast = ", {werte.s}, trenner)
+                : erwarteteZeile("nominelle Schneelast = ", {werte.s, werte.mu2 * werte.s0}, trenner);
+            if (*zeilen.nominelleSchneelast != erwartet)
                 fehler("nominal snow load line", *zeilen.nominelleSchneelast);
         }
     }
+    for (int n = daten.ConsumeIntegralInRange(0, 16); n > 0 && daten.remaining_bytes() > 0; --n)
+        pruefeText(schwererWert(daten), trenner);
     const std::string rest = daten.ConsumeRemainingBytesAsString();
     pruefeLesung(rest);
     return 0;
