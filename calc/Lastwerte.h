@@ -8,4 +8,6 @@ struct Lastwerte {
     double s = 0;
     double mu1 = 0;
     double mu2 = 0;
+
+    bool operator==(const Lastwerte&) const = default;
 };

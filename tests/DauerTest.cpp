@@ -1,16 +1,8 @@
 #include "Fenstertest.h"
 
-#include "Form1.h"
-#include "Form2.h"
 #include "Rechnen.h"
 
 #include <QClipboard>
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMessageBox>
-#include <QPushButton>
-#include <QTimer>
 
 #include <cmath>
 #include <cstring>
@@ -24,11 +16,12 @@ class DauerTest : public QObject {
 
 private:
     std::unique_ptr<Form1> form;
+    std::unique_ptr<Form1Elemente> fenster;
     Lastwerte nebenher;
     std::mt19937 zufall{20261221};
 
-    QComboBox* liste(int i) const { return form->findChild<QComboBox*>(i == 0 ? "Combo1" : "Combo2"); }
-    QLineEdit* feld(int i) const { return form->findChild<QLineEdit*>(i == 0 ? "Text1_0" : "Text1_1"); }
+    QComboBox* liste(int i) const { return fenster->combo(i + 1); }
+    QLineEdit* feld(int i) const { return fenster->text1(i); }
 
     int wuerfel(int n) { return std::uniform_int_distribution<int>(0, n - 1)(zufall); }
 
@@ -76,7 +69,7 @@ private:
         case 10:
             switch (wuerfel(3)) {
             case 0:
-                form->findChild<QPushButton*>("Command2")->click();
+                fenster->command(2)->click();
                 break;
             case 1:
                 form->hilfe()->findChild<QPushButton*>("Command1")->click();
@@ -86,20 +79,17 @@ private:
             }
             break;
         default:
-            if (wuerfel(10) == 0) {
-                QTimer::singleShot(0, [] {
-                    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
-                        box->button(QMessageBox::Cancel)->click();
-                });
-                form->findChild<QPushButton*>("Command1")->click();
-            }
+            // "Beenden", answered with Abbrechen.
+            if (wuerfel(10) == 0)
+                fenster->command(1)->click();
         }
     }
 
 private slots:
     void tausendeZufaelligeHandlungen()
     {
-        form = std::make_unique<Form1>();
+        form = std::make_unique<Form1>([](QWidget*) { return false; });
+        fenster = std::make_unique<Form1Elemente>(*form);
         form->load();
         nebenher = form->lastwerte();
         const std::string trenner = QLocale::system().decimalPoint().toStdString();
@@ -108,9 +98,9 @@ private slots:
             const Ergebniszeilen zeilen =
                 Rechnen(liste(0)->currentIndex(), feld(0)->text().toStdString(), liste(1)->currentIndex(),
                         feld(1)->text().toStdString(), nebenher, trenner);
-            QCOMPARE(form->findChild<QLabel*>("Label1_4")->text(), QString::fromStdString(zeilen.schneeregellast));
+            QCOMPARE(fenster->label1(4)->text(), QString::fromStdString(zeilen.schneeregellast));
             QVERIFY(zeilen.nominelleSchneelast);
-            QCOMPARE(form->findChild<QLabel*>("Label1_5")->text(),
+            QCOMPARE(fenster->label1(5)->text(),
                      QString::fromStdString(*zeilen.nominelleSchneelast));
             const Lastwerte& werte = form->lastwerte();
             QVERIFY(gleich(werte.s0, nebenher.s0) && gleich(werte.s, nebenher.s) && gleich(werte.mu1, nebenher.mu1)

@@ -1,7 +1,14 @@
 #pragma once
 
 #include "Anwendung.h"
+#include "Form1.h"
+#include "Form2.h"
+#include "Lastwerte.h"
 
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 // The windows are tested headless, with the program's own application object
@@ -14,3 +21,59 @@
         Klasse test;                                               \
         return QTest::qExec(&test, argc, argv);                    \
     }
+
+// Everything a user can see change on the main window, and the values it keeps.
+struct Schnappschuss {
+    int zone = -1;
+    QString hoehe;
+    int dach = -1;
+    QString neigung;
+    QString zeile4;
+    QString zeile5;
+    Lastwerte werte;
+    bool hilfeSichtbar = false;
+
+    bool operator==(const Schnappschuss&) const = default;
+};
+
+inline char* toString(const Schnappschuss& s)
+{
+    return qstrdup(QStringLiteral("zone %1, Seehöhe \"%2\", Dach %3, Neigung \"%4\", \"%5\", \"%6\", "
+                                  "s0 %7 s %8 mu1 %9 mu2 %10, Hilfe %11")
+                       .arg(s.zone).arg(s.hoehe).arg(s.dach).arg(s.neigung, s.zeile4, s.zeile5)
+                       .arg(s.werte.s0, 0, 'g', 17).arg(s.werte.s, 0, 'g', 17)
+                       .arg(s.werte.mu1, 0, 'g', 17).arg(s.werte.mu2, 0, 'g', 17)
+                       .arg(s.hilfeSichtbar ? "sichtbar" : "versteckt")
+                       .toUtf8().constData());
+}
+
+// The main window's controls by the names of its definition: Combo1 is
+// combo(1), Command2 is command(2), members of Text1 and Label1 by index.
+class Form1Elemente {
+public:
+    explicit Form1Elemente(const Form1& form) : form(form) {}
+
+    QComboBox* combo(int n) const { return finde<QComboBox>(QStringLiteral("Combo%1").arg(n)); }
+    QLineEdit* text1(int i) const { return finde<QLineEdit>(QStringLiteral("Text1_%1").arg(i)); }
+    QLabel* label1(int i) const { return finde<QLabel>(QStringLiteral("Label1_%1").arg(i)); }
+    QPushButton* command(int n) const { return finde<QPushButton>(QStringLiteral("Command%1").arg(n)); }
+
+    Schnappschuss schnappschuss() const
+    {
+        return {combo(1)->currentIndex(), text1(0)->text(), combo(2)->currentIndex(), text1(1)->text(),
+                label1(4)->text(), label1(5)->text(), form.lastwerte(),
+                form.hilfe() && form.hilfe()->isVisible()};
+    }
+
+private:
+    template <typename T>
+    T* finde(const QString& name) const
+    {
+        auto* element = form.findChild<T*>(name);
+        if (!element)
+            qFatal("no control %s", qPrintable(name));
+        return element;
+    }
+
+    const Form1& form;
+};

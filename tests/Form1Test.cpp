@@ -1,7 +1,7 @@
 #include "Fenstertest.h"
 
-#include "Form1.h"
-#include "Form2.h"
+#include "Dachform.h"
+#include "Lastzone.h"
 #include "Rechnen.h"
 
 #include <QAbstractItemView>
@@ -20,18 +20,8 @@
 
 #include <memory>
 
-namespace {
-
-struct Eingaben {
-    int zone;
-    QString hoehe;
-    int dach;
-    QString neigung;
-    QString zeile4;
-    QString zeile5;
-};
-
-} // namespace
+Q_DECLARE_METATYPE(Lastzone)
+Q_DECLARE_METATYPE(Dachform)
 
 class Form1Test : public QObject {
     Q_OBJECT
@@ -39,23 +29,7 @@ class Form1Test : public QObject {
 private:
     std::unique_ptr<Form1> form;
 
-    template <typename T>
-    T* control(const char* name) const
-    {
-        auto* widget = form->findChild<T*>(QString::fromLatin1(name));
-        if (!widget)
-            qFatal("no control %s", name);
-        return widget;
-    }
-    QComboBox* combo(int n) const { return control<QComboBox>(n == 1 ? "Combo1" : "Combo2"); }
-    QLineEdit* text1(int i) const { return control<QLineEdit>(i == 0 ? "Text1_0" : "Text1_1"); }
-    QLabel* label1(int i) const { return form->findChild<QLabel*>(QStringLiteral("Label1_%1").arg(i)); }
-
-    Eingaben jetzt() const
-    {
-        return {combo(1)->currentIndex(), text1(0)->text(), combo(2)->currentIndex(), text1(1)->text(),
-                label1(4)->text(), label1(5)->text()};
-    }
+    std::unique_ptr<Form1Elemente> fenster;
 
     QString trenner() const { return QLocale::system().decimalPoint(); }
     // A line written with the German comma, in the separator of the locale.
@@ -65,43 +39,48 @@ private slots:
     void init()
     {
         form = std::make_unique<Form1>();
+        fenster = std::make_unique<Form1Elemente>(*form);
         form->load();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
     }
 
-    void cleanup() { form.reset(); }
+    void cleanup()
+    {
+        fenster.reset();
+        form.reset();
+    }
 
     void oeffnetMitDenStandardwerten()
     {
         QCOMPARE(form->windowTitle(), QStringLiteral("Schnee- und Eislasten  (ÖNorm B 4013)"));
         QCOMPARE(form->size(), QSize(533, 442));
-        QCOMPARE(combo(1)->currentText(), QStringLiteral("Lastzone B"));
-        QCOMPARE(combo(2)->currentText(), QStringLiteral("Pultdächer"));
-        QCOMPARE(text1(0)->text(), QStringLiteral("450"));
-        QCOMPARE(text1(1)->text(), QStringLiteral("0"));
-        QCOMPARE(label1(4)->text(), mitTrenner("Schneeregellast = 1,68  kN/m²"));
-        QCOMPARE(label1(5)->text(), mitTrenner("nominelle Schneelast = 1,68  kN/m²"));
+        QCOMPARE(fenster->combo(1)->currentText(), QStringLiteral("Lastzone B"));
+        QCOMPARE(fenster->combo(2)->currentText(), QStringLiteral("Pultdächer"));
+        QCOMPARE(fenster->text1(0)->text(), QStringLiteral("450"));
+        QCOMPARE(fenster->text1(1)->text(), QStringLiteral("0"));
+        QCOMPARE(fenster->label1(4)->text(), mitTrenner("Schneeregellast = 1,68  kN/m²"));
+        QCOMPARE(fenster->label1(5)->text(), mitTrenner("nominelle Schneelast = 1,68  kN/m²"));
         QCOMPARE(form->lastwerte().s0, 1.676875);
         QCOMPARE(form->lastwerte().s, 1.676875);
         QCOMPARE(form->lastwerte().mu1, 1.0);
         QCOMPARE(form->lastwerte().mu2, 0.0);
-        QCOMPARE(QApplication::focusWidget(), combo(1));
+        QCOMPARE(QApplication::focusWidget(), fenster->combo(1));
         QVERIFY((form->geometry().center() - form->screen()->availableGeometry().center()).manhattanLength() <= 1);
 
         QStringList eintraege;
-        for (int i = 0; i < combo(1)->count(); ++i)
-            eintraege << combo(1)->itemText(i);
+        for (int i = 0; i < fenster->combo(1)->count(); ++i)
+            eintraege << fenster->combo(1)->itemText(i);
         QCOMPARE(eintraege, QStringList({"Lastzone A", "Lastzone B", "Lastzone C", "Lastzone C*", "Lastzone D"}));
         eintraege.clear();
-        for (int i = 0; i < combo(2)->count(); ++i)
-            eintraege << combo(2)->itemText(i);
+        for (int i = 0; i < fenster->combo(2)->count(); ++i)
+            eintraege << fenster->combo(2)->itemText(i);
         QCOMPARE(eintraege, QStringList({"Pultdächer", "Satteldächer", "Kehldächer", "Sheddächer"}));
 
         QVERIFY(form->hilfe());
         QVERIFY(!form->hilfe()->isVisible());
         int sichtbar = 0;
-        for (QWidget* fenster : QApplication::topLevelWidgets())
-            sichtbar += fenster->isVisible();
+        for (QWidget* oben : QApplication::topLevelWidgets())
+            sichtbar += oben->isVisible();
         QCOMPARE(sichtbar, 1);
     }
 
@@ -119,7 +98,7 @@ private slots:
     {
         QFETCH(int, index);
         QFETCH(QString, text);
-        QCOMPARE(label1(index)->text(), text);
+        QCOMPARE(fenster->label1(index)->text(), text);
     }
 
     void platzUndGroesse_data()
@@ -160,24 +139,24 @@ private slots:
 
     void schriftenUndFarben()
     {
-        const QFont fenster = form->font();
-        QCOMPARE(fenster.pointSizeF(), 8.25);
-        QCOMPARE(QFontInfo(fenster).family(), QStringLiteral("Liberation Sans"));
-        QCOMPARE(label1(0)->font().pointSizeF(), 9.75);
-        QCOMPARE(control<QPushButton>("Command1")->font().pointSizeF(), 9.75);
-        QCOMPARE(text1(0)->font().pointSizeF(), 8.25);
-        QCOMPARE(label1(4)->font().pointSizeF(), 8.25);
-        QCOMPARE(label1(4)->font().weight(), QFont::Bold);
-        QCOMPARE(label1(5)->font().pointSizeF(), 9.75);
-        QCOMPARE(label1(5)->font().weight(), QFont::Bold);
-        QCOMPARE(label1(4)->palette().color(QPalette::WindowText), QColor(0, 0, 255));
-        QCOMPARE(label1(5)->palette().color(QPalette::WindowText), QColor(0, 0, 255));
-        QCOMPARE(label1(6)->palette().color(QPalette::WindowText), QColor(0x40, 0x40, 0x40));
-        auto* rahmen = control<QGroupBox>("Frame1");
+        const QFont schrift = form->font();
+        QCOMPARE(schrift.pointSizeF(), 8.25);
+        QCOMPARE(QFontInfo(schrift).family(), QStringLiteral("Liberation Sans"));
+        QCOMPARE(fenster->label1(0)->font().pointSizeF(), 9.75);
+        QCOMPARE(fenster->command(1)->font().pointSizeF(), 9.75);
+        QCOMPARE(fenster->text1(0)->font().pointSizeF(), 8.25);
+        QCOMPARE(fenster->label1(4)->font().pointSizeF(), 8.25);
+        QCOMPARE(fenster->label1(4)->font().weight(), QFont::Bold);
+        QCOMPARE(fenster->label1(5)->font().pointSizeF(), 9.75);
+        QCOMPARE(fenster->label1(5)->font().weight(), QFont::Bold);
+        QCOMPARE(fenster->label1(4)->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+        QCOMPARE(fenster->label1(5)->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+        QCOMPARE(fenster->label1(6)->palette().color(QPalette::WindowText), QColor(0x40, 0x40, 0x40));
+        auto* rahmen = form->findChild<QGroupBox*>("Frame1");
         QCOMPARE(rahmen->title(), QStringLiteral("Ergebnisse"));
         QVERIFY(rahmen->autoFillBackground());
         QCOMPARE(rahmen->palette().color(QPalette::Window), QApplication::palette().color(QPalette::Dark));
-        QCOMPARE(label1(4)->parentWidget(), rahmen);
+        QCOMPARE(fenster->label1(4)->parentWidget(), rahmen);
         // Fusion shades the inside of a group box by a hair; the panel must
         // still show the button-shadow grey.
         const QColor panel = form->grab().toImage().pixelColor(rahmen->geometry().topLeft() + QPoint(420, 45));
@@ -189,14 +168,10 @@ private slots:
     void ladefolgeRechnetViermal()
     {
         Form1 neu;
-        QList<Eingaben> durchlaeufe;
+        const Form1Elemente elemente(neu);
+        QList<Schnappschuss> durchlaeufe;
         connect(&neu, &Form1::gerechnet, this, [&] {
-            const auto* c1 = neu.findChild<QComboBox*>("Combo1");
-            const auto* c2 = neu.findChild<QComboBox*>("Combo2");
-            durchlaeufe.append({c1->currentIndex(), neu.findChild<QLineEdit*>("Text1_0")->text(),
-                                c2->currentIndex(), neu.findChild<QLineEdit*>("Text1_1")->text(),
-                                neu.findChild<QLabel*>("Label1_4")->text(),
-                                neu.findChild<QLabel*>("Label1_5")->text()});
+            durchlaeufe.append(elemente.schnappschuss());
             QVERIFY(!neu.isVisible());
         });
         neu.load();
@@ -204,89 +179,85 @@ private slots:
         const QString dach175 = mitTrenner("nominelle Schneelast = 1,75  kN/m²");
         const QString boden168 = mitTrenner("Schneeregellast = 1,68  kN/m²");
         const QString dach168 = mitTrenner("nominelle Schneelast = 1,68  kN/m²");
-        const QList<Eingaben> erwartet = {
-            {1, "Text1", -1, "Text1", boden175, "Label1"},
-            {1, "Text1", 0, "Text1", boden175, dach175},
-            {1, "450", 0, "Text1", boden168, dach168},
-            {1, "450", 0, "0", boden168, dach168},
+        // Zone B at 450 m in the core's grouping of the parabola.
+        const double s0 = 450.0 * 450 * 0.00000375 + (1.75 - 450 * 0.00185);
+        const QList<Schnappschuss> erwartet = {
+            {1, "Text1", -1, "Text1", boden175, "Label1", {1.75, 0, 0, 0}, false},
+            {1, "Text1", 0, "Text1", boden175, dach175, {1.75, 1.75, 1, 0}, false},
+            {1, "450", 0, "Text1", boden168, dach168, {s0, s0, 1, 0}, false},
+            {1, "450", 0, "0", boden168, dach168, {s0, s0, 1, 0}, false},
         };
-        QCOMPARE(durchlaeufe.size(), erwartet.size());
-        for (int i = 0; i < erwartet.size(); ++i) {
-            QCOMPARE(durchlaeufe[i].zone, erwartet[i].zone);
-            QCOMPARE(durchlaeufe[i].hoehe, erwartet[i].hoehe);
-            QCOMPARE(durchlaeufe[i].dach, erwartet[i].dach);
-            QCOMPARE(durchlaeufe[i].neigung, erwartet[i].neigung);
-            QCOMPARE(durchlaeufe[i].zeile4, erwartet[i].zeile4);
-            QCOMPARE(durchlaeufe[i].zeile5, erwartet[i].zeile5);
-        }
+        QCOMPARE(durchlaeufe, erwartet);
         QVERIFY(neu.isVisible());
     }
 
     void tippenRechnetJeTasteEinmal()
     {
         QSignalSpy durchlaeufe(form.get(), &Form1::gerechnet);
-        text1(0)->setFocus();
-        text1(0)->end(false);
-        QTest::keyClick(text1(0), Qt::Key_0);
+        fenster->text1(0)->setFocus();
+        fenster->text1(0)->end(false);
+        QTest::keyClick(fenster->text1(0), Qt::Key_0);
         QCOMPARE(durchlaeufe.count(), 1);
-        QCOMPARE(text1(0)->text(), QStringLiteral("4500"));
+        QCOMPARE(fenster->text1(0)->text(), QStringLiteral("4500"));
         QCOMPARE(form->lastwerte().s0, 1.75 - 4500 * 0.00185 + 4500.0 * 4500 * 0.00000375);
         for (int i = 0; i < 4; ++i)
-            QTest::keyClick(text1(0), Qt::Key_Backspace);
+            QTest::keyClick(fenster->text1(0), Qt::Key_Backspace);
         QCOMPARE(durchlaeufe.count(), 5);
-        QCOMPARE(text1(0)->text(), QString());
-        QCOMPARE(label1(4)->text(), mitTrenner("Schneeregellast = 1,75  kN/m²"));
+        QCOMPARE(fenster->text1(0)->text(), QString());
+        QCOMPARE(fenster->label1(4)->text(), mitTrenner("Schneeregellast = 1,75  kN/m²"));
 
-        text1(1)->setFocus();
-        QTest::keyClicks(text1(1), "45");
+        fenster->text1(1)->setFocus();
+        QTest::keyClicks(fenster->text1(1), "45");
         QCOMPARE(durchlaeufe.count(), 7);
-        QCOMPARE(text1(1)->text(), QStringLiteral("045"));
-        QCOMPARE(label1(5)->text(), mitTrenner("nominelle Schneelast = 0,88  kN/m²"));
+        QCOMPARE(fenster->text1(1)->text(), QStringLiteral("045"));
+        QCOMPARE(fenster->label1(5)->text(), mitTrenner("nominelle Schneelast = 0,88  kN/m²"));
     }
 
     void tippenInDieListeRechnetNicht()
     {
         QSignalSpy durchlaeufe(form.get(), &Form1::gerechnet);
-        const Eingaben vorher = jetzt();
+        const Schnappschuss vorher = fenster->schnappschuss();
         for (int n : {1, 2}) {
-            QLineEdit* feld = combo(n)->lineEdit();
+            QLineEdit* feld = fenster->combo(n)->lineEdit();
             feld->setFocus();
             feld->selectAll();
             QTest::keyClicks(feld, "xyz");
             QTest::keyClick(feld, Qt::Key_Return);
         }
         QCOMPARE(durchlaeufe.count(), 0);
-        QCOMPARE(label1(4)->text(), vorher.zeile4);
-        QCOMPARE(label1(5)->text(), vorher.zeile5);
-        QCOMPARE(combo(1)->count(), 5);
-        QCOMPARE(combo(2)->count(), 4);
+        const Schnappschuss nachher = fenster->schnappschuss();
+        QCOMPARE(nachher.zeile4, vorher.zeile4);
+        QCOMPARE(nachher.zeile5, vorher.zeile5);
+        QCOMPARE(nachher.werte, vorher.werte);
+        QCOMPARE(fenster->combo(1)->count(), 5);
+        QCOMPARE(fenster->combo(2)->count(), 4);
     }
 
     void pfeiltastenWaehlenJeEintragEinmal()
     {
         QSignalSpy durchlaeufe(form.get(), &Form1::gerechnet);
-        combo(1)->setFocus();
-        QTest::keyClick(combo(1), Qt::Key_Down);
-        QCOMPARE(combo(1)->currentIndex(), 2);
-        QTest::keyClick(combo(1), Qt::Key_Down);
-        QCOMPARE(combo(1)->currentIndex(), 3);
+        fenster->combo(1)->setFocus();
+        QTest::keyClick(fenster->combo(1), Qt::Key_Down);
+        QCOMPARE(fenster->combo(1)->currentIndex(), 2);
+        QTest::keyClick(fenster->combo(1), Qt::Key_Down);
+        QCOMPARE(fenster->combo(1)->currentIndex(), 3);
         QCOMPARE(durchlaeufe.count(), 2);
-        QCOMPARE(label1(4)->text(), mitTrenner("Schneeregellast = 3,80  kN/m²"));
-        combo(2)->setFocus();
-        QTest::keyClick(combo(2), Qt::Key_Down);
+        QCOMPARE(fenster->label1(4)->text(), mitTrenner("Schneeregellast = 3,80  kN/m²"));
+        fenster->combo(2)->setFocus();
+        QTest::keyClick(fenster->combo(2), Qt::Key_Down);
         QCOMPARE(durchlaeufe.count(), 3);
-        QCOMPARE(label1(5)->text(),
+        QCOMPARE(fenster->label1(5)->text(),
                  mitTrenner("nominelle Schneelast = 3,80  kN/m²   bzw.   1,90  kN/m²"));
-        QTest::keyClick(combo(2), Qt::Key_Up);
+        QTest::keyClick(fenster->combo(2), Qt::Key_Up);
         QCOMPARE(durchlaeufe.count(), 4);
-        QCOMPARE(label1(5)->text(), mitTrenner("nominelle Schneelast = 3,80  kN/m²"));
-        QVERIFY(!combo(1)->view()->isVisible());
+        QCOMPARE(fenster->label1(5)->text(), mitTrenner("nominelle Schneelast = 3,80  kN/m²"));
+        QVERIFY(!fenster->combo(1)->view()->isVisible());
     }
 
     void tabulatorFolgtDerFokusreihenfolge()
     {
-        const QList<QWidget*> reihe = {combo(1), control<QPushButton>("Command1"), text1(0),
-                                       combo(2), text1(1), control<QPushButton>("Command2"), combo(1)};
+        const QList<QWidget*> reihe = {fenster->combo(1), fenster->command(1), fenster->text1(0),
+                                       fenster->combo(2), fenster->text1(1), fenster->command(2), fenster->combo(1)};
         QCOMPARE(QApplication::focusWidget(), reihe[0]);
         for (int i = 1; i < reihe.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -300,14 +271,14 @@ private slots:
 
     void enterUndEscapeDrueckenKeinenKnopf()
     {
-        auto* beenden = control<QPushButton>("Command1");
-        auto* hilfe = control<QPushButton>("Command2");
+        auto* beenden = fenster->command(1);
+        auto* hilfe = fenster->command(2);
         QVERIFY(!beenden->isDefault() && !beenden->autoDefault() && !beenden->text().contains('&'));
         QVERIFY(!hilfe->isDefault() && !hilfe->autoDefault() && !hilfe->text().contains('&'));
         QSignalSpy beendenGeklickt(beenden, &QPushButton::clicked);
         QSignalSpy hilfeGeklickt(hilfe, &QPushButton::clicked);
-        for (QWidget* ziel : {static_cast<QWidget*>(text1(0)), static_cast<QWidget*>(beenden),
-                              static_cast<QWidget*>(hilfe), static_cast<QWidget*>(combo(1))}) {
+        for (QWidget* ziel : {static_cast<QWidget*>(fenster->text1(0)), static_cast<QWidget*>(beenden),
+                              static_cast<QWidget*>(hilfe), static_cast<QWidget*>(fenster->combo(1))}) {
             ziel->setFocus();
             for (Qt::Key taste : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
                 QTest::keyClick(QApplication::focusWidget(), taste);
@@ -321,17 +292,17 @@ private slots:
     void felderNehmenJedenText()
     {
         const QString lang = QString(100000, '7');
-        text1(0)->setText(lang);
-        QCOMPARE(text1(0)->text().size(), 100000);
+        fenster->text1(0)->setText(lang);
+        QCOMPARE(fenster->text1(0)->text().size(), 100000);
         // The square of the altitude overflows: inf - inf is no number.
-        QCOMPARE(label1(4)->text(), QStringLiteral("Schneeregellast = \u2014  kN/m²"));
-        text1(1)->setText(QStringLiteral("30,5"));
+        QCOMPARE(fenster->label1(4)->text(), QStringLiteral("Schneeregellast = \u2014  kN/m²"));
+        fenster->text1(1)->setText(QStringLiteral("30,5"));
         QCOMPARE(form->lastwerte().mu1, 1.0);
     }
 
     void kontextmenueIstDeutsch()
     {
-        std::unique_ptr<QMenu> menue(text1(0)->createStandardContextMenu());
+        std::unique_ptr<QMenu> menue(fenster->text1(0)->createStandardContextMenu());
         QStringList texte;
         for (QAction* aktion : menue->actions())
             texte << aktion->text().remove('&').section('\t', 0, 0);
@@ -343,8 +314,8 @@ private slots:
     {
         if (trenner() != QStringLiteral(","))
             QSKIP("runs under a German locale");
-        QCOMPARE(label1(4)->text(), QStringLiteral("Schneeregellast = 1,68  kN/m²"));
-        QCOMPARE(label1(5)->text(), QStringLiteral("nominelle Schneelast = 1,68  kN/m²"));
+        QCOMPARE(fenster->label1(4)->text(), QStringLiteral("Schneeregellast = 1,68  kN/m²"));
+        QCOMPARE(fenster->label1(5)->text(), QStringLiteral("nominelle Schneelast = 1,68  kN/m²"));
     }
 
     // Run at a scale factor of 2 and 1.5 by ctest; at 1 there is nothing to see.
@@ -358,13 +329,13 @@ private slots:
             QSize groesse;
         } bilder[] = {{"Image1", {168, 31}}, {"Image2", {210, 30}}, {"Image3", {32, 32}}};
         for (const auto& bild : bilder) {
-            const QPixmap pixmap = control<QLabel>(bild.name)->pixmap();
+            const QPixmap pixmap = form->findChild<QLabel*>(bild.name)->pixmap();
             QCOMPARE(pixmap.devicePixelRatio(), verhaeltnis);
             QCOMPARE(pixmap.size(), (QSizeF(bild.groesse) * verhaeltnis).toSize());
             QCOMPARE(pixmap.deviceIndependentSize().toSize(), bild.groesse);
         }
         QCOMPARE(form->size(), QSize(533, 442));
-        QCOMPARE(control<QLabel>("Image1")->geometry(), QRect(264, 32, 168, 31));
+        QCOMPARE(form->findChild<QLabel*>("Image1")->geometry(), QRect(264, 32, 168, 31));
         form->hilfe()->zeigen();
         QCOMPARE(form->hilfe()->findChild<QLabel*>("Image1")->pixmap().devicePixelRatio(), verhaeltnis);
         QCOMPARE(form->hilfe()->findChild<QLabel*>("Image2")->pixmap().deviceIndependentSize().toSize(),
@@ -375,50 +346,50 @@ private slots:
     {
         if (trenner() != QStringLiteral("."))
             QSKIP("runs under an English or C locale");
-        QCOMPARE(label1(4)->text(), QStringLiteral("Schneeregellast = 1.68  kN/m²"));
+        QCOMPARE(fenster->label1(4)->text(), QStringLiteral("Schneeregellast = 1.68  kN/m²"));
     }
 
     void bildschirmleserNennenJedesElement_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<int>("rolle");
+        QTest::addColumn<QAccessible::Role>("rolle");
         QTest::addColumn<QString>("text");
-        QTest::newRow("zonenliste") << "Combo1" << int(QAccessible::ComboBox) << "Lastzone B";
-        QTest::newRow("dachformliste") << "Combo2" << int(QAccessible::ComboBox) << "Pultdächer";
-        QTest::newRow("seehoehe") << "Text1_0" << int(QAccessible::EditableText) << "Seehöhe [ m ]";
-        QTest::newRow("dachneigung") << "Text1_1" << int(QAccessible::EditableText) << "Dachneigung [ ° ]";
-        QTest::newRow("hilfe") << "Command2" << int(QAccessible::Button) << "Hilfe";
-        QTest::newRow("beenden") << "Command1" << int(QAccessible::Button) << "Beenden";
-        QTest::newRow("schneeregellast") << "Label1_4" << int(QAccessible::StaticText)
+        QTest::newRow("zonenliste") << "Combo1" << (QAccessible::ComboBox) << "Lastzone B";
+        QTest::newRow("dachformliste") << "Combo2" << (QAccessible::ComboBox) << "Pultdächer";
+        QTest::newRow("seehoehe") << "Text1_0" << (QAccessible::EditableText) << "Seehöhe [ m ]";
+        QTest::newRow("dachneigung") << "Text1_1" << (QAccessible::EditableText) << "Dachneigung [ ° ]";
+        QTest::newRow("hilfe") << "Command2" << (QAccessible::Button) << "Hilfe";
+        QTest::newRow("beenden") << "Command1" << (QAccessible::Button) << "Beenden";
+        QTest::newRow("schneeregellast") << "Label1_4" << (QAccessible::StaticText)
                                          << "Schneeregellast = 1,68  kN/m²";
-        QTest::newRow("nominelleSchneelast") << "Label1_5" << int(QAccessible::StaticText)
+        QTest::newRow("nominelleSchneelast") << "Label1_5" << (QAccessible::StaticText)
                                              << "nominelle Schneelast = 1,68  kN/m²";
-        QTest::newRow("formel") << "Image1" << int(QAccessible::Graphic) << "s0 = a0 + a1 · h + a2 · h²";
+        QTest::newRow("formel") << "Image1" << (QAccessible::Graphic) << "s0 = a0 + a1 · h + a2 · h²";
     }
 
     void bildschirmleserNennenJedesElement()
     {
         QFETCH(QString, name);
-        QFETCH(int, rolle);
+        QFETCH(QAccessible::Role, rolle);
         QFETCH(QString, text);
         QAccessibleInterface* element = QAccessible::queryAccessibleInterface(form->findChild<QWidget*>(name));
         QVERIFY(element);
-        QCOMPARE(int(element->role()), rolle);
+        QCOMPARE(element->role(), rolle);
         QCOMPARE(element->text(QAccessible::Name), text.replace(',', trenner()));
     }
 
     void listenSagenWofuerSieSind()
     {
-        QCOMPARE(QAccessible::queryAccessibleInterface(combo(1))->text(QAccessible::Description),
+        QCOMPARE(QAccessible::queryAccessibleInterface(fenster->combo(1))->text(QAccessible::Description),
                  QStringLiteral("Lastzone"));
-        QCOMPARE(QAccessible::queryAccessibleInterface(combo(2))->text(QAccessible::Description),
+        QCOMPARE(QAccessible::queryAccessibleInterface(fenster->combo(2))->text(QAccessible::Description),
                  QStringLiteral("Dachform"));
     }
 
     void ergebnisseLassenSichKopieren()
     {
         for (int i : {4, 5}) {
-            QLabel* ergebnis = label1(i);
+            QLabel* ergebnis = fenster->label1(i);
             QVERIFY(ergebnis->textInteractionFlags() & Qt::TextSelectableByMouse);
             QCOMPARE(ergebnis->focusPolicy(), Qt::ClickFocus);
             QTest::mouseClick(ergebnis, Qt::LeftButton, {}, QPoint(2, 5));
@@ -432,32 +403,32 @@ private slots:
     // Every line of the worked examples must show in full at 96 dpi.
     void zeilenPassenInIhrLabel_data()
     {
-        QTest::addColumn<int>("zone");
+        QTest::addColumn<Lastzone>("zone");
         QTest::addColumn<QString>("hoehe");
-        QTest::addColumn<int>("dach");
+        QTest::addColumn<Dachform>("dach");
         QTest::addColumn<QString>("neigung");
-        QTest::newRow("standard") << 1 << "450" << 0 << "0";
-        QTest::newRow("satteldach45") << 1 << "450" << 1 << "45";
-        QTest::newRow("kehldach20") << 3 << "500" << 2 << "20";
-        QTest::newRow("sheddachMinus60") << 1 << "450" << 3 << "-60";
-        QTest::newRow("zoneC2000Kehldach") << 2 << "2000" << 2 << "30";
-        QTest::newRow("zoneCStern2000Sheddach") << 3 << "2000" << 3 << "-60";
+        QTest::newRow("standard") << Lastzone::B << "450" << Dachform::Pultdach << "0";
+        QTest::newRow("satteldach45") << Lastzone::B << "450" << Dachform::Satteldach << "45";
+        QTest::newRow("kehldach20") << Lastzone::CStern << "500" << Dachform::Kehldach << "20";
+        QTest::newRow("sheddachMinus60") << Lastzone::B << "450" << Dachform::Sheddach << "-60";
+        QTest::newRow("zoneC2000Kehldach") << Lastzone::C << "2000" << Dachform::Kehldach << "30";
+        QTest::newRow("zoneCStern2000Sheddach") << Lastzone::CStern << "2000" << Dachform::Sheddach << "-60";
     }
 
     void zeilenPassenInIhrLabel()
     {
-        QFETCH(int, zone);
+        QFETCH(Lastzone, zone);
         QFETCH(QString, hoehe);
-        QFETCH(int, dach);
+        QFETCH(Dachform, dach);
         QFETCH(QString, neigung);
         QCOMPARE(form->logicalDpiX(), 96);
         Lastwerte werte;
-        const Ergebniszeilen zeilen = Rechnen(zone, hoehe.toStdString(), dach, neigung.toStdString(), werte, ",");
+        const Ergebniszeilen zeilen = Rechnen(int(zone), hoehe.toStdString(), int(dach), neigung.toStdString(), werte, ",");
         for (int i : {4, 5}) {
             const QString zeile = QString::fromStdString(i == 4 ? zeilen.schneeregellast : *zeilen.nominelleSchneelast);
-            const QFontMetrics masse(label1(i)->font());
-            QVERIFY2(masse.horizontalAdvance(zeile) <= label1(i)->width(), qPrintable(zeile));
-            QVERIFY(masse.height() <= label1(i)->height());
+            const QFontMetrics masse(fenster->label1(i)->font());
+            QVERIFY2(masse.horizontalAdvance(zeile) <= fenster->label1(i)->width(), qPrintable(zeile));
+            QVERIFY(masse.height() <= fenster->label1(i)->height());
         }
     }
 };

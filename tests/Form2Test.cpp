@@ -1,8 +1,5 @@
 #include "Fenstertest.h"
 
-#include "Form1.h"
-#include "Form2.h"
-
 #include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
@@ -14,6 +11,31 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+
+enum class Antwort { Ok, Enter, Abbrechen, Escape, SchliessfeldDerAbfrage };
+enum class Hilfe { NieGezeigt, Sichtbar, Versteckt, Geschlossen };
+Q_DECLARE_METATYPE(Antwort)
+Q_DECLARE_METATYPE(Hilfe)
+
+namespace {
+
+// Notices the Quit event by which QCoreApplication::quit() ends the loop.
+class Beendenwache : public QObject {
+public:
+    Beendenwache() { QCoreApplication::instance()->installEventFilter(this); }
+    bool beendet = false;
+
+protected:
+    bool eventFilter(QObject* ziel, QEvent* ereignis) override
+    {
+        if (ziel == QCoreApplication::instance() && ereignis->type() == QEvent::Quit)
+            beendet = true;
+        return false;
+    }
+};
+
+} // namespace
 
 // The help window's states, and the ways out of the application.
 class Form2Test : public QObject {
@@ -21,95 +43,85 @@ class Form2Test : public QObject {
 
 private:
     std::unique_ptr<Form1> form;
+    std::unique_ptr<Form1Elemente> fenster;
+    // The answer to the exit question; without one the real box asks.
+    std::optional<bool> antwort;
+    int fragen = 0;
 
     Form2* hilfe() const { return form->hilfe(); }
-    QPushButton* knopf(QWidget* fenster, const char* name) const
-    {
-        return fenster->findChild<QPushButton*>(QString::fromLatin1(name));
-    }
 
     int hilfefenster() const
     {
         int anzahl = 0;
-        for (QWidget* fenster : QApplication::topLevelWidgets())
-            anzahl += qobject_cast<Form2*>(fenster) != nullptr;
+        for (QWidget* oben : QApplication::topLevelWidgets())
+            anzahl += qobject_cast<Form2*>(oben) != nullptr;
         return anzahl;
     }
 
-    struct Zustand {
-        int zone;
-        QString hoehe;
-        int dach;
-        QString neigung;
-        QString zeile4;
-        QString zeile5;
-        Lastwerte werte;
-        bool hilfeSichtbar;
-    };
-
-    Zustand zustand() const
-    {
-        return {form->findChild<QComboBox*>("Combo1")->currentIndex(), form->findChild<QLineEdit*>("Text1_0")->text(),
-                form->findChild<QComboBox*>("Combo2")->currentIndex(), form->findChild<QLineEdit*>("Text1_1")->text(),
-                form->findChild<QLabel*>("Label1_4")->text(), form->findChild<QLabel*>("Label1_5")->text(),
-                form->lastwerte(), hilfe()->isVisible()};
-    }
-
-    static void vergleiche(const Zustand& a, const Zustand& b)
-    {
-        QCOMPARE(a.zone, b.zone);
-        QCOMPARE(a.hoehe, b.hoehe);
-        QCOMPARE(a.dach, b.dach);
-        QCOMPARE(a.neigung, b.neigung);
-        QCOMPARE(a.zeile4, b.zeile4);
-        QCOMPARE(a.zeile5, b.zeile5);
-        QCOMPARE(a.werte.s0, b.werte.s0);
-        QCOMPARE(a.werte.s, b.werte.s);
-        QCOMPARE(a.werte.mu1, b.werte.mu1);
-        QCOMPARE(a.werte.mu2, b.werte.mu2);
-        QCOMPARE(a.hilfeSichtbar, b.hilfeSichtbar);
-    }
-
-    // Runs the application's event loop with the given action; true when the
-    // loop ended by itself. A loop still running after half a second is ended
-    // with exit(), which, unlike quit(), closes no window.
+    // Runs the application's event loop with the given action and tells
+    // whether the action ended it. If it did not, a call queued behind it and
+    // behind anything the action queued ends the loop with exit(), which,
+    // unlike quit(), closes no window. No timer decides the outcome.
     static bool endetDieSchleife(const std::function<void()>& aktion)
     {
-        QObject wache;
-        QTimer::singleShot(0, &wache, aktion);
-        QTimer::singleShot(500, &wache, [] { QCoreApplication::exit(1); });
-        return QApplication::exec() == 0;
+        Beendenwache wache;
+        QTimer::singleShot(0, &wache, [&wache, &aktion] {
+            aktion();
+            QTimer::singleShot(0, &wache, [&wache] {
+                if (!wache.beendet)
+                    QCoreApplication::exit(1);
+            });
+        });
+        return QApplication::exec() == 0 && wache.beendet;
     }
 
-    // Clicks "Beenden" on the main window and hands the confirmation box to antwort.
-    bool beendenMit(const std::function<void(QMessageBox*)>& antwort)
+    // Clicks "Beenden" on the main window; the real box goes to beantworte.
+    bool beendenMit(const std::function<void(QMessageBox*)>& beantworte)
     {
-        return endetDieSchleife([this, antwort] {
-            QTimer::singleShot(0, form.get(), [antwort] {
+        return endetDieSchleife([this, beantworte] {
+            QTimer::singleShot(0, form.get(), [beantworte] {
                 auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
                 QVERIFY(box);
-                antwort(box);
+                beantworte(box);
             });
-            knopf(form.get(), "Command1")->click();
+            fenster->command(1)->click();
         });
     }
 
-    // The close request of the window manager's close box.
-    bool schliessen()
+    bool beendenMit(bool ok)
     {
-        return endetDieSchleife([this] { form->close(); });
+        antwort = ok;
+        return endetDieSchleife([this] { fenster->command(1)->click(); });
+    }
+
+    void hilfeIn(Hilfe zustand)
+    {
+        if (zustand == Hilfe::NieGezeigt)
+            return;
+        fenster->command(2)->click();
+        if (zustand == Hilfe::Versteckt)
+            hilfe()->findChild<QPushButton*>("Command1")->click();
+        if (zustand == Hilfe::Geschlossen)
+            hilfe()->close();
     }
 
 private slots:
     void init()
     {
-        form = std::make_unique<Form1>();
+        antwort.reset();
+        fragen = 0;
+        form = std::make_unique<Form1>([this](QWidget* ueber) {
+            ++fragen;
+            return antwort ? *antwort : beendenBestaetigt(ueber);
+        });
+        fenster = std::make_unique<Form1Elemente>(*form);
         form->load();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     }
 
     void cleanup()
     {
+        fenster.reset();
         form.reset();
         QCOMPARE(hilfefenster(), 0);
     }
@@ -118,7 +130,7 @@ private slots:
     {
         QCOMPARE(hilfefenster(), 1);
         QVERIFY(!hilfe()->isVisible());
-        knopf(form.get(), "Command2")->click();
+        fenster->command(2)->click();
         QVERIFY(QTest::qWaitForWindowExposed(hilfe()));
         QCOMPARE(hilfe()->windowTitle(), QStringLiteral("Hilfe"));
         QCOMPARE(hilfe()->size(), QSize(824, 647));
@@ -137,7 +149,7 @@ private slots:
             QCOMPARE(bild->focusPolicy(), Qt::NoFocus);
         }
 
-        QPushButton* beenden = knopf(hilfe(), "Command1");
+        QPushButton* beenden = hilfe()->findChild<QPushButton*>("Command1");
         QVERIFY(beenden);
         QCOMPARE(beenden->text(), QStringLiteral("Beenden"));
         QCOMPARE(beenden->geometry(), QRect(704, 592, 89, 33));
@@ -163,7 +175,7 @@ private slots:
 
     void hilfeZeigtImmerDasEineFenster()
     {
-        auto* hilfeKnopf = knopf(form.get(), "Command2");
+        auto* hilfeKnopf = fenster->command(2);
         Form2* erstes = hilfe();
         hilfeKnopf->click();
         hilfeKnopf->click();
@@ -179,22 +191,22 @@ private slots:
 
     void beendenImHilfefensterVersteckt()
     {
-        knopf(form.get(), "Command2")->click();
-        const Zustand vorher = zustand();
-        knopf(hilfe(), "Command1")->click();
+        fenster->command(2)->click();
+        const Schnappschuss vorher = fenster->schnappschuss();
+        hilfe()->findChild<QPushButton*>("Command1")->click();
         QVERIFY(!hilfe()->isVisible());
         QVERIFY(form->isVisible());
         QVERIFY(!QApplication::activeModalWidget());
-        Zustand nachher = zustand();
+        Schnappschuss nachher = fenster->schnappschuss();
         nachher.hilfeSichtbar = true;
-        vergleiche(nachher, vorher);
-        knopf(form.get(), "Command2")->click();
+        QCOMPARE(nachher, vorher);
+        fenster->command(2)->click();
         QVERIFY(hilfe()->isVisible());
     }
 
     void schliessfeldDesHilfefenstersUndWiederHilfe()
     {
-        auto* hilfeKnopf = knopf(form.get(), "Command2");
+        auto* hilfeKnopf = fenster->command(2);
         hilfeKnopf->click();
         const QImage vorher = hilfe()->grab().toImage();
         QVERIFY(hilfe()->close());
@@ -207,7 +219,7 @@ private slots:
 
     void hauptfensterRechnetBeiOffenerHilfe()
     {
-        knopf(form.get(), "Command2")->click();
+        fenster->command(2)->click();
         auto* feld = form->findChild<QLineEdit*>("Text1_0");
         feld->setText(QStringLiteral("1000"));
         QCOMPARE(form->findChild<QLabel*>("Label1_4")->text(),
@@ -215,10 +227,24 @@ private slots:
         QVERIFY(hilfe()->isVisible());
     }
 
+    // The real box, answered as a user can answer it.
+    void abfrageSiehtAusWieDefiniert_data()
+    {
+        QTest::addColumn<Antwort>("wie");
+        QTest::addColumn<bool>("endet");
+        QTest::newRow("ok") << Antwort::Ok << true;
+        QTest::newRow("enterIstOk") << Antwort::Enter << true;
+        QTest::newRow("abbrechen") << Antwort::Abbrechen << false;
+        QTest::newRow("escapeIstAbbrechen") << Antwort::Escape << false;
+        QTest::newRow("schliessfeldIstAbbrechen") << Antwort::SchliessfeldDerAbfrage << false;
+    }
+
     void abfrageSiehtAusWieDefiniert()
     {
+        QFETCH(Antwort, wie);
+        QFETCH(bool, endet);
         bool geprueft = false;
-        beendenMit([&geprueft](QMessageBox* box) {
+        const bool beendet = beendenMit([&geprueft, wie](QMessageBox* box) {
             QCOMPARE(box->windowTitle(), QStringLiteral("Abfrage"));
             QCOMPARE(box->text(), QStringLiteral("Sind Sie sicher, dass Sie das Programm beenden wollen?"));
             QCOMPARE(box->icon(), QMessageBox::Warning);
@@ -228,69 +254,65 @@ private slots:
             QCOMPARE(box->button(QMessageBox::Ok)->text().remove('&'), QStringLiteral("OK"));
             QCOMPARE(box->button(QMessageBox::Cancel)->text().remove('&'), QStringLiteral("Abbrechen"));
             geprueft = true;
-            box->button(QMessageBox::Cancel)->click();
+            switch (wie) {
+            case Antwort::Ok:
+                box->button(QMessageBox::Ok)->click();
+                break;
+            case Antwort::Enter:
+                QTest::keyClick(box, Qt::Key_Return);
+                break;
+            case Antwort::Abbrechen:
+                box->button(QMessageBox::Cancel)->click();
+                break;
+            case Antwort::Escape:
+                QTest::keyClick(box, Qt::Key_Escape);
+                break;
+            case Antwort::SchliessfeldDerAbfrage:
+                box->close();
+                break;
+            }
         });
         QVERIFY(geprueft);
+        QCOMPARE(beendet, endet);
+        QCOMPARE(form->isVisible(), !endet);
+        QVERIFY(!QApplication::activeModalWidget());
     }
 
     void abbrechenAendertNichts_data()
     {
-        QTest::addColumn<int>("art");
-        QTest::addColumn<bool>("hilfeOffen");
-        QTest::newRow("abbrechenOhneHilfe") << 0 << false;
-        QTest::newRow("abbrechenMitHilfe") << 0 << true;
-        QTest::newRow("escape") << 1 << false;
-        QTest::newRow("schliessfeldDerAbfrage") << 2 << true;
+        QTest::addColumn<Hilfe>("hilfeZustand");
+        QTest::newRow("ohneHilfe") << Hilfe::NieGezeigt;
+        QTest::newRow("mitHilfe") << Hilfe::Sichtbar;
     }
 
     void abbrechenAendertNichts()
     {
-        QFETCH(int, art);
-        QFETCH(bool, hilfeOffen);
-        form->findChild<QComboBox*>("Combo2")->setCurrentIndex(2);
-        form->findChild<QLineEdit*>("Text1_1")->setText(QStringLiteral("20"));
-        if (hilfeOffen)
-            knopf(form.get(), "Command2")->click();
-        const Zustand vorher = zustand();
-        const bool beendet = beendenMit([art](QMessageBox* box) {
-            if (art == 0)
-                box->button(QMessageBox::Cancel)->click();
-            else if (art == 1)
-                QTest::keyClick(box, Qt::Key_Escape);
-            else
-                box->close();
-        });
-        QVERIFY(!beendet);
+        QFETCH(Hilfe, hilfeZustand);
+        fenster->combo(2)->setCurrentIndex(2);
+        fenster->text1(1)->setText(QStringLiteral("20"));
+        hilfeIn(hilfeZustand);
+        const Schnappschuss vorher = fenster->schnappschuss();
+        QVERIFY(!beendenMit(false));
+        QCOMPARE(fragen, 1);
         QVERIFY(form->isVisible());
-        vergleiche(zustand(), vorher);
+        QCOMPARE(fenster->schnappschuss(), vorher);
     }
 
     void okBeendetDieAnwendung_data()
     {
-        QTest::addColumn<QString>("hilfeZustand");
-        QTest::newRow("hilfeNieGezeigt") << "nie";
-        QTest::newRow("hilfeSichtbar") << "sichtbar";
-        QTest::newRow("hilfeVersteckt") << "versteckt";
-        QTest::newRow("hilfeGeschlossen") << "geschlossen";
-        QTest::newRow("okPerEnter") << "enter";
+        QTest::addColumn<Hilfe>("hilfeZustand");
+        QTest::newRow("hilfeNieGezeigt") << Hilfe::NieGezeigt;
+        QTest::newRow("hilfeSichtbar") << Hilfe::Sichtbar;
+        QTest::newRow("hilfeVersteckt") << Hilfe::Versteckt;
+        QTest::newRow("hilfeGeschlossen") << Hilfe::Geschlossen;
     }
 
     void okBeendetDieAnwendung()
     {
-        QFETCH(QString, hilfeZustand);
-        if (hilfeZustand != "nie" && hilfeZustand != "enter")
-            knopf(form.get(), "Command2")->click();
-        if (hilfeZustand == "versteckt")
-            knopf(hilfe(), "Command1")->click();
-        if (hilfeZustand == "geschlossen")
-            hilfe()->close();
-        const bool perEnter = hilfeZustand == "enter";
-        QVERIFY(beendenMit([perEnter](QMessageBox* box) {
-            if (perEnter)
-                QTest::keyClick(box, Qt::Key_Return);
-            else
-                box->button(QMessageBox::Ok)->click();
-        }));
+        QFETCH(Hilfe, hilfeZustand);
+        hilfeIn(hilfeZustand);
+        QVERIFY(beendenMit(true));
+        QCOMPARE(fragen, 1);
         QVERIFY(!form->isVisible());
         QVERIFY(!hilfe()->isVisible());
     }
@@ -306,8 +328,9 @@ private slots:
     {
         QFETCH(bool, hilfeOffen);
         if (hilfeOffen)
-            knopf(form.get(), "Command2")->click();
-        QVERIFY(schliessen());
+            fenster->command(2)->click();
+        QVERIFY(endetDieSchleife([this] { form->close(); }));
+        QCOMPARE(fragen, 0);
         QVERIFY(!QApplication::activeModalWidget());
         QVERIFY(!form->isVisible());
         QVERIFY(!hilfe()->isVisible());

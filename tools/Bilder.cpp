@@ -1,6 +1,7 @@
 // Draws the program's pictures into the folder given as argument, each at its
 // natural size and at twice that size for high-density screens:
 //   QT_QPA_PLATFORM=offscreen build/tools/bilder assets
+// and notes in Schriften.txt the fonts and the Qt they were drawn with.
 // The formulas and the two halves of the shape coefficient table of
 // ÖNORM B 4013 (clause 7.4.2), drawn as a printed table would show them.
 
@@ -13,6 +14,7 @@
 #include <QImageWriter>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRawFont>
 #include <QTextStream>
 
 #include <cmath>
@@ -508,6 +510,34 @@ void rechts(QPainter& p)
 
 } // namespace tafel
 
+// What the letters of the pictures depend on: Qt and the font files (their
+// revision and checksum from the 'head' table). The test that redraws the
+// pictures compares pixels only where this is the same as for assets/.
+void schriftstand(const QString& ordner)
+{
+    QFile datei(QDir(ordner).filePath(QStringLiteral("Schriften.txt")));
+    if (!datei.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        qFatal("cannot write %s", qPrintable(datei.fileName()));
+    QTextStream text(&datei);
+    text << "Qt " << qVersion() << '\n';
+    for (const QString& familie : {serif, sans}) {
+        for (const bool fett : {false, true}) {
+            for (const bool kursiv : {false, true}) {
+                const QByteArray kopf = QRawFont::fromFont(schrift(familie, 10, fett, kursiv)).fontTable("head");
+                const auto wort = [&kopf](int stelle) {
+                    return kopf.size() < stelle + 4 ? 0u
+                        : quint32(quint8(kopf[stelle])) << 24 | quint32(quint8(kopf[stelle + 1])) << 16
+                            | quint32(quint8(kopf[stelle + 2])) << 8 | quint32(quint8(kopf[stelle + 3]));
+                };
+                text << familie << (fett ? " fett" : "") << (kursiv ? " kursiv" : "")
+                     << QStringLiteral(": Revision %1, Prüfsumme %2\n")
+                            .arg(wort(4) / 65536.0, 0, 'f', 3)
+                            .arg(wort(8), 8, 16, QLatin1Char('0'));
+            }
+        }
+    }
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -524,5 +554,6 @@ int main(int argc, char* argv[])
     bild(ordner, QStringLiteral("TafelLinks"), {400, 630}, true, tafel::links);
     bild(ordner, QStringLiteral("TafelRechts"), {400, 627}, true, tafel::rechts);
     symbole(ordner);
+    schriftstand(ordner);
     return 0;
 }

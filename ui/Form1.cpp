@@ -19,6 +19,7 @@
 #include <QStyle>
 
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -81,8 +82,19 @@ QLineEdit* neuesFeld(QWidget* eltern, int index, QRect ort)
 
 } // namespace
 
-Form1::Form1()
-    : dezimaltrenner(QLocale::system().decimalPoint().toStdString())
+bool beendenBestaetigt(QWidget* fenster)
+{
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Abfrage"),
+                    QStringLiteral("Sind Sie sicher, dass Sie das Programm beenden wollen?"),
+                    QMessageBox::Ok | QMessageBox::Cancel, fenster);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setWindowModality(Qt::ApplicationModal);
+    return box.exec() == QMessageBox::Ok;
+}
+
+Form1::Form1(Abfrage abfrage)
+    : abfrage(std::move(abfrage))
+    , dezimaltrenner(QLocale::system().decimalPoint().toStdString())
 {
     createControls();
     connectControls();
@@ -90,7 +102,10 @@ Form1::Form1()
 
 Form1::~Form1() = default;
 
-// Places in pixels, a fifteenth of the window definition's twips.
+// Places in pixels, a fifteenth of the window definition's twips. Labels,
+// fields and lists start with their definition's captions ("Label1", "Text1",
+// "Combo1"): the first passes of the load sequence run before every text is
+// set, read them and leave "Label1" where no line is written yet.
 void Form1::createControls()
 {
     setWindowTitle(QStringLiteral("Schnee- und Eislasten  (ÖNorm B 4013)"));
@@ -232,12 +247,7 @@ void Form1::command2Click()
 
 void Form1::command1Click()
 {
-    QMessageBox abfrage(QMessageBox::Warning, QStringLiteral("Abfrage"),
-                        QStringLiteral("Sind Sie sicher, dass Sie das Programm beenden wollen?"),
-                        QMessageBox::Ok | QMessageBox::Cancel, this);
-    abfrage.setDefaultButton(QMessageBox::Ok);
-    abfrage.setWindowModality(Qt::ApplicationModal);
-    if (abfrage.exec() == QMessageBox::Ok)
+    if (abfrage(this))
         close();
 }
 

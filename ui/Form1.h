@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -14,13 +15,18 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+// The exit question "Beenden" asks, over the given window: true for OK.
+bool beendenBestaetigt(QWidget* fenster);
+
 // The main window: the four inputs of the calculation, the two result lines,
 // and the buttons for the help and the exit.
 class Form1 : public QWidget {
     Q_OBJECT
 
 public:
-    Form1();
+    // Tests that need only the answer to the exit question give it here.
+    using Abfrage = std::function<bool(QWidget* fenster)>;
+    explicit Form1(Abfrage abfrage = beendenBestaetigt);
     ~Form1() override;
 
     // Runs the load sequence while the window is hidden, then shows it.
@@ -49,6 +55,7 @@ private:
     void command1Click();
     void rechnen();
 
+    const Abfrage abfrage;
     std::unique_ptr<Form2> form2;
     Lastwerte werte;
     const std::string dezimaltrenner;
