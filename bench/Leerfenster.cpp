@@ -1,4 +1,4 @@
-// The yardstick for start-up time and memory: a bare Qt Widgets window of the
+// The second yardstick for start-up time and memory: a bare Qt Widgets window of the
 // main window's size, built with the same compiler and flags.
 
 #include <QApplication>

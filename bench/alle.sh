@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs every benchmark and prints each figure next to its reference from the
 # same run:  bench/alle.sh [build directory]
-# The start-up part needs Xvfb (xvfb-run), xdotool and GNU time.
+# The start-up part needs Xvfb, xdotool and GNU time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
@@ -28,4 +28,4 @@ median() {
         zeile("Tastendruck_Form1", "µs", 2e3, "Referenz_LeeresFeld")
     }'
 
-xvfb-run -a "$(dirname "$0")/start.sh" "$build"
+"$(dirname "$0")/start.sh" "$build"

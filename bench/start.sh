@@ -1,24 +1,27 @@
 #!/usr/bin/env bash
 # Start-up to the first shown window and peak memory of schneelast, next to
-# two yardsticks built in the same tree: a bare Qt Widgets window, and the
-# same window with one editable drop-down list. Runs under Xvfb:
-#   xvfb-run -a bench/start.sh [build directory] [runs]
-# Needs xdotool and GNU time (Debian packages xdotool, time).
+# two yardsticks built in the same tree: a window with one control of each
+# kind the main window shows (the target: within 1.10 times it), and a bare
+# Qt Widgets window without a letter. Runs on an Xvfb of its own:
+#   bench/start.sh [build directory] [runs]
+# Needs Xvfb, xdotool and GNU time (Debian packages xvfb, xdotool, time).
 set -euo pipefail
 build=${1:-build}
 laeufe=${2:-15}
 protokoll=$(mktemp)
-trap 'rm -f "$protokoll"*' EXIT
+. "$(dirname "$0")/../tests/xvfb.sh"
+starte_xvfb
+trap 'kill "$xvfb_pid"; rm -f "$protokoll"*' EXIT
 
-programme=(schneelast Listenfenster Leerfenster)
+programme=(schneelast Elementefenster Leerfenster)
 declare -A pfad=(
     [schneelast]=$build/app/schneelast
-    [Listenfenster]=$build/bench/Listenfenster
+    [Elementefenster]=$build/bench/Elementefenster
     [Leerfenster]=$build/bench/Leerfenster
 )
 declare -A titel=(
     [schneelast]="Schnee- und Eislasten  \\(ÖNorm B 4013\\)"
-    [Listenfenster]=Listenfenster
+    [Elementefenster]=Elementefenster
     [Leerfenster]=Leerfenster
 )
 
@@ -27,9 +30,14 @@ declare -A titel=(
 messe() {
     local programm=$1 titel=$2 anfang ende
     anfang=$(date +%s%N)
-    /usr/bin/time -f %M -o "$protokoll" "$programm" 2>/dev/null &
+    /usr/bin/time -f %M -o "$protokoll" "$programm" 2>"$protokoll.fehler" &
     local pid=$!
-    until xdotool search --onlyvisible --name "^$titel\$" >/dev/null 2>&1; do :; done
+    until xdotool search --onlyvisible --name "^$titel\$" >/dev/null 2>&1; do
+        # A pause between the searches leaves the cores to the program
+        # that is starting.
+        sleep 0.002
+        kill -0 "$pid" 2>/dev/null || { echo "$programm ended before its window showed:" >&2; cat "$protokoll.fehler" >&2; exit 1; }
+    done
     ende=$(date +%s%N)
     sleep 0.3
     pkill -TERM -P "$pid" 2>/dev/null || true
@@ -53,7 +61,6 @@ done | LC_ALL=C awk '{ name[NR] = $1; t[$1] = $2; m[$1] = $3 }
     END {
         printf "%-28s %8s %12s\n", "", "Start ms", "Speicher KiB"
         for (i = 1; i <= NR; i++) printf "%-28s %8d %12d\n", name[i], t[name[i]], m[name[i]]
+        verhaeltnis("schneelast", "Elementefenster")
         verhaeltnis("schneelast", "Leerfenster")
-        verhaeltnis("Listenfenster", "Leerfenster")
-        verhaeltnis("schneelast", "Listenfenster")
     }'

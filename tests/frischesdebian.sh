@@ -109,11 +109,9 @@ in_wurzel() {
 
 # An X server of this machine's, with a window manager that turns a close
 # request into the window's close box.
-Xvfb -displayfd 4 -screen 0 1280x1024x24 -nolisten tcp 4>"$arbeit/display" 2>"$arbeit/xvfb.log" &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$arbeit/display" ] && break; sleep 0.1; done
-[ -s "$arbeit/display" ] || { cat "$arbeit/xvfb.log"; echo "[$release] FEHLER: Xvfb startet nicht"; exit 1; }
-export DISPLAY=:$(cat "$arbeit/display")
+. "$projekt/tests/xvfb.sh"
+starte_xvfb
+xvfb=$xvfb_pid
 openbox >/dev/null 2>&1 &
 mkdir -p "$wurzel/tmp/.X11-unix"
 mount --bind /tmp/.X11-unix "$wurzel/tmp/.X11-unix"

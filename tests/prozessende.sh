@@ -6,15 +6,8 @@
 set -euo pipefail
 programm=$1
 
-# An X server of its own on a display number it finds free itself: xvfb-run -a
-# only looks for lock files in this /tmp and so collides with servers that
-# other roots or test runs on the same machine started.
-anzeige=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$anzeige" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$anzeige" ] && break; sleep 0.05; done
-export DISPLAY=:$(cat "$anzeige")
-rm -f "$anzeige"
+. "$(dirname "$0")/xvfb.sh"
+starte_xvfb
 
 fenster() {
     local id=""
@@ -28,7 +21,7 @@ fenster() {
 
 "$programm" &
 pid=$!
-trap 'kill "$pid" "$xvfb" 2>/dev/null || true' EXIT
+trap 'kill "$pid" "$xvfb_pid" 2>/dev/null || true' EXIT
 haupt=$(fenster '^Schnee- und Eislasten  \(ÖNorm B 4013\)$')
 
 # The focus starts on the zone list; Tab leads to "Beenden".
