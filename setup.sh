@@ -2,9 +2,11 @@
 # then configures and builds. Sourced, not run.
 
 pakete_bauen="cmake g++ ninja-build pkgconf qt6-base-dev qt6-translations-l10n fonts-liberation"
-pakete_test="libgtest-dev libbenchmark-dev locales xvfb xauth xdotool desktop-file-utils appstream dpkg-dev file time"
+pakete_test="libgtest-dev libbenchmark-dev locales xvfb xauth xdotool desktop-file-utils appstream dpkg-dev file time lintian"
 # What tests/frischesdebian.sh needs on this machine.
 pakete_frisch="debootstrap git xvfb openbox wmctrl xdotool"
+# What tests/orca.sh needs.
+pakete_orca="orca at-spi2-core dbus xvfb xdotool"
 
 als_root() {
     if [ "$(id -u)" -eq 0 ]; then

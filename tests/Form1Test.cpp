@@ -1,6 +1,7 @@
 #include "Fenstertest.h"
 
 #include "Dachform.h"
+#include "Farben.h"
 #include "Lastzone.h"
 #include "Rechnen.h"
 
@@ -22,6 +23,30 @@
 
 Q_DECLARE_METATYPE(Lastzone)
 Q_DECLARE_METATYPE(Dachform)
+
+namespace {
+
+// Counts the events of one type that reach a widget.
+class Ereigniszaehler : public QObject {
+public:
+    Ereigniszaehler(QObject* ziel, QEvent::Type art, int& anzahl) : art(art), anzahl(anzahl)
+    {
+        ziel->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* ereignis) override
+    {
+        anzahl += ereignis->type() == art;
+        return false;
+    }
+
+private:
+    QEvent::Type art;
+    int& anzahl;
+};
+
+} // namespace
 
 class Form1Test : public QObject {
     Q_OBJECT
@@ -163,6 +188,52 @@ private slots:
         const QColor schatten = QApplication::palette().color(QPalette::Dark);
         QVERIFY(qAbs(panel.red() - schatten.red()) <= 4 && qAbs(panel.green() - schatten.green()) <= 4
                 && qAbs(panel.blue() - schatten.blue()) <= 4);
+    }
+
+    // Approximations of Adwaita-dark, Breeze Dark and a dark palette whose
+    // "Dark" is lighter than its window.
+    void dunklePalettenBleibenLesbar_data()
+    {
+        QTest::addColumn<QColor>("grund");
+        QTest::addColumn<QColor>("text");
+        QTest::addColumn<QColor>("schatten");
+        QTest::newRow("adwaitaDunkel") << QColor(0x35, 0x35, 0x35) << QColor(0xee, 0xee, 0xee) << QColor(0x23, 0x23, 0x23);
+        QTest::newRow("breezeDunkel") << QColor(0x2a, 0x2e, 0x32) << QColor(0xfc, 0xfc, 0xfc) << QColor(0x1b, 0x1e, 0x20);
+        QTest::newRow("schattenHellerAlsFenster") << QColor(0x24, 0x24, 0x24) << QColor(0xff, 0xff, 0xff)
+                                                  << QColor(0x50, 0x50, 0x50);
+    }
+
+    void dunklePalettenBleibenLesbar()
+    {
+        QFETCH(QColor, grund);
+        QFETCH(QColor, text);
+        QFETCH(QColor, schatten);
+        const QPalette hell = QApplication::palette();
+        QPalette dunkel = hell;
+        dunkel.setColor(QPalette::Window, grund);
+        dunkel.setColor(QPalette::WindowText, text);
+        dunkel.setColor(QPalette::Dark, schatten);
+        // Qt hands a new application palette to the widgets by posted events.
+        QApplication::setPalette(dunkel);
+        QCoreApplication::sendPostedEvents();
+        auto* rahmen = form->findChild<QGroupBox*>("Frame1");
+        const QColor panel = rahmen->palette().color(QPalette::Window);
+        for (int i : {4, 5}) {
+            const QColor blau = fenster->label1(i)->palette().color(QPalette::WindowText);
+            QVERIFY2(Kontrast(blau, panel) >= 4.5, qPrintable(blau.name() + " on " + panel.name()));
+            QVERIFY(blau.blue() > blau.red() && blau.blue() > blau.green());
+        }
+        QVERIFY(Kontrast(panel, text) > Kontrast(grund, text));
+        const QColor fuss = fenster->label1(6)->palette().color(QPalette::WindowText);
+        QVERIFY2(Kontrast(fuss, grund) >= 4.5, qPrintable(fuss.name() + " on " + grund.name()));
+        QVERIFY(Kontrast(fuss, grund) < Kontrast(text, grund));
+
+        // Back on the light palette, the colours of the window definition.
+        QApplication::setPalette(hell);
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(rahmen->palette().color(QPalette::Window), hell.color(QPalette::Dark));
+        QCOMPARE(fenster->label1(4)->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+        QCOMPARE(fenster->label1(6)->palette().color(QPalette::WindowText), QColor(0x40, 0x40, 0x40));
     }
 
     void ladefolgeRechnetViermal()
@@ -384,6 +455,42 @@ private slots:
                  QStringLiteral("Lastzone"));
         QCOMPARE(QAccessible::queryAccessibleInterface(fenster->combo(2))->text(QAccessible::Description),
                  QStringLiteral("Dachform"));
+    }
+
+    // Screen readers hear the changed result lines from a notification that
+    // appears anew (Qt raises ObjectShow with its Show event) for every change,
+    // and nothing when the lines stay the same.
+    void ergebnisseWerdenAngesagt()
+    {
+        auto* ansage = form->findChild<QWidget*>("Ansage");
+        QVERIFY(ansage);
+        QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(ansage);
+        QCOMPARE(zugang->role(), QAccessible::Notification);
+        QCOMPARE(ansage->focusPolicy(), Qt::NoFocus);
+        int gezeigt = 0;
+        Ereigniszaehler zaehler(ansage, QEvent::Show, gezeigt);
+
+        fenster->text1(0)->setFocus();
+        fenster->text1(0)->end(false);
+        QTest::keyClick(fenster->text1(0), Qt::Key_0);
+        QCOMPARE(gezeigt, 1);
+        QCOMPARE(zugang->text(QAccessible::Name), fenster->label1(4)->text() + ", " + fenster->label1(5)->text());
+
+        // 4° shows the same line as 0°: nothing new to say.
+        fenster->text1(1)->setFocus();
+        fenster->text1(1)->setText(QString());
+        QTest::keyClicks(fenster->text1(1), "4");
+        QCOMPARE(gezeigt, 1);
+        QTest::keyClicks(fenster->text1(1), "5");
+        QCOMPARE(gezeigt, 2);
+        QCOMPARE(zugang->text(QAccessible::Name), fenster->label1(5)->text());
+
+        fenster->combo(1)->setFocus();
+        QTest::keyClick(fenster->combo(1), Qt::Key_Up);
+        QCOMPARE(gezeigt, 3);
+        QCOMPARE(zugang->text(QAccessible::Name), fenster->label1(4)->text() + ", " + fenster->label1(5)->text());
+        QVERIFY(ansage->isVisible());
+        QVERIFY(ansage->testAttribute(Qt::WA_TransparentForMouseEvents));
     }
 
     void ergebnisseLassenSichKopieren()

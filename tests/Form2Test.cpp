@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTimer>
 
 #include <functional>
@@ -134,8 +135,6 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(hilfe()));
         QCOMPARE(hilfe()->windowTitle(), QStringLiteral("Hilfe"));
         QCOMPARE(hilfe()->size(), QSize(824, 647));
-        // The offscreen screen is smaller than the help window, which it may push a little.
-        QVERIFY((hilfe()->geometry().center() - hilfe()->screen()->availableGeometry().center()).manhattanLength() <= 4);
         QVERIFY(!hilfe()->parentWidget());
         QVERIFY(!hilfe()->isModal());
         QVERIFY(hilfe()->frameGeometry().contains(form->frameGeometry()));
@@ -160,6 +159,30 @@ private slots:
         QVERIFY(hilfe()->children().indexOf(beenden) > hilfe()->children().indexOf(bilder[1]));
         for (QWidget* kind : hilfe()->findChildren<QWidget*>())
             QCOMPARE(kind->focusPolicy() != Qt::NoFocus, kind == beenden);
+    }
+
+    // Run as it is (the help window is wider than the 800 × 800 offscreen
+    // screen, the main window fits) and at a scale factor of 2, where neither
+    // fits: a window that fits is centred, any other keeps its title bar on
+    // the screen, at the edge where it does not fit.
+    void fensterLiegenAufDemSchirm()
+    {
+        fenster->command(2)->click();
+        for (QWidget* oben : {static_cast<QWidget*>(form.get()), static_cast<QWidget*>(hilfe())}) {
+            QVERIFY(QTest::qWaitForWindowExposed(oben));
+            const QRect frei = oben->screen()->availableGeometry();
+            const int titel = oben->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, oben);
+            const bool breitGenug = oben->width() <= frei.width();
+            const bool hochGenug = oben->height() + titel <= frei.height();
+            const QRect rahmen = oben->frameGeometry();
+            QVERIFY(frei.contains(rahmen.topLeft()));
+            if (breitGenug && hochGenug)
+                QVERIFY((oben->geometry().center() - frei.center()).manhattanLength() <= 1);
+            if (!breitGenug)
+                QCOMPARE(rahmen.left(), frei.left());
+            if (!hochGenug)
+                QCOMPARE(rahmen.top(), frei.top());
+        }
     }
 
     void bilderSindBeschrieben()

@@ -22,9 +22,16 @@ for datei in usr/bin/schneelast \
              usr/share/icons/hicolor/scalable/apps/$kennung.svg \
              usr/share/icons/hicolor/16x16/apps/$kennung.png \
              usr/share/icons/hicolor/48x48/apps/$kennung.png \
-             usr/share/icons/hicolor/256x256/apps/$kennung.png; do
+             usr/share/icons/hicolor/256x256/apps/$kennung.png \
+             usr/share/doc/schneelast/copyright \
+             usr/share/doc/schneelast/changelog.Debian.gz \
+             usr/share/man/man1/schneelast.1.gz; do
     [ -s "$ausgabe/wurzel/$datei" ] || { echo "package lacks /$datei"; exit 1; }
 done
 desktop-file-validate "$ausgabe/wurzel/usr/share/applications/$kennung.desktop"
+# Task bars match the entry to the windows by their WM_CLASS, the program's name.
+grep -qx 'StartupWMClass=schneelast' "$ausgabe/wurzel/usr/share/applications/$kennung.desktop" ||
+    { echo "the desktop entry names no StartupWMClass=schneelast"; exit 1; }
+lintian --fail-on error,warning "$paket" 2> >(grep -v 'running with root privileges' >&2)
 "$(dirname "$0")/metainfo.sh" "$ausgabe/wurzel/usr/share/metainfo/$kennung.metainfo.xml" >/dev/null
 echo "package ok: $(basename "$paket")"

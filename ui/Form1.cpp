@@ -1,7 +1,10 @@
 #include "Form1.h"
 
+#include "Ansage.h"
 #include "Bild.h"
+#include "Farben.h"
 #include "Form2.h"
+#include "Platzieren.h"
 #include "Rechnen.h"
 #include "Schrift.h"
 
@@ -14,9 +17,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
 #include <QSignalBlocker>
-#include <QStyle>
 
 #include <limits>
 #include <utility>
@@ -134,15 +135,9 @@ void Form1::createControls()
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setGeometry(32, 272, 465, 105);
     Frame1->setAutoFillBackground(true);
-    QPalette rahmen = Frame1->palette();
-    rahmen.setColor(QPalette::Window, rahmen.color(QPalette::Dark));
-    Frame1->setPalette(rahmen);
     Label1[4] = neuesLabel(Frame1, 4, {16, 32, 337, 25}, Schrift(8.25, QFont::Bold));
     Label1[5] = neuesLabel(Frame1, 5, {16, 64, 433, 25}, Schrift(9.75, QFont::Bold));
     for (QLabel* ergebnis : {Label1[4], Label1[5]}) {
-        QPalette blau = ergebnis->palette();
-        blau.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0xFF));
-        ergebnis->setPalette(blau);
         // The results go into calculation reports: they can be selected and
         // copied, and a click gives the focus for Ctrl+C, but Tab passes them by.
         ergebnis->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -153,9 +148,10 @@ void Form1::createControls()
     Image3 = neuesBild(this, QStringLiteral("Image3"), QStringLiteral("Logo"), {120, 408, 32, 32},
                        QStringLiteral("Logo"));
     Label1[6] = neuesLabel(this, 6, {168, 416, 225, 17}, Schrift(8.25));
-    QPalette grau = Label1[6]->palette();
-    grau.setColor(QPalette::WindowText, QColor(0x40, 0x40, 0x40));
-    Label1[6]->setPalette(grau);
+    faerben();
+    // Screen readers hear the result lines that a keystroke or a list change
+    // changes, whichever control has the focus.
+    ansage = new Ansage(this);
 
     // The focus order of the window definition: "Beenden" comes second.
     setTabOrder(Combo1, Command1);
@@ -221,8 +217,30 @@ void Form1::loadSequence()
 
 void Form1::centre()
 {
-    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
-                                    screen()->availableGeometry()));
+    Platzieren(*this);
+}
+
+// The panel, the result lines and the attribution line have colours of their
+// own; they follow the desktop's palette when it changes while the program runs.
+void Form1::faerben()
+{
+    const Farben farben = FarbenFuer(palette());
+    const auto setze = [](QWidget* element, QPalette::ColorRole rolle, const QColor& farbe) {
+        QPalette eigene = element->palette();
+        eigene.setColor(rolle, farbe);
+        element->setPalette(eigene);
+    };
+    setze(Frame1, QPalette::Window, farben.rahmen);
+    setze(Label1[4], QPalette::WindowText, farben.ergebnis);
+    setze(Label1[5], QPalette::WindowText, farben.ergebnis);
+    setze(Label1[6], QPalette::WindowText, farben.fussnote);
+}
+
+void Form1::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::PaletteChange)
+        faerben();
+    QWidget::changeEvent(event);
 }
 
 void Form1::combo1Click()
@@ -267,8 +285,18 @@ void Form1::rechnen()
     const Ergebniszeilen zeilen = Rechnen(Combo1->currentIndex(), Text1[0]->text().toStdString(),
                                           Combo2->currentIndex(), Text1[1]->text().toStdString(),
                                           werte, dezimaltrenner);
-    Label1[4]->setText(QString::fromStdString(zeilen.schneeregellast));
+    QStringList geaendert;
+    const auto schreibe = [&geaendert](QLabel* label, const std::string& zeile) {
+        const QString text = QString::fromStdString(zeile);
+        if (label->text() != text)
+            geaendert << text;
+        label->setText(text);
+    };
+    schreibe(Label1[4], zeilen.schneeregellast);
     if (zeilen.nominelleSchneelast)
-        Label1[5]->setText(QString::fromStdString(*zeilen.nominelleSchneelast));
+        schreibe(Label1[5], *zeilen.nominelleSchneelast);
+    if (isVisible() && !geaendert.isEmpty())
+        ansage->sagen(geaendert.join(QStringLiteral(", ")));
     emit gerechnet();
 }
+

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+class Ansage;
 class Form2;
 class QComboBox;
 class QGroupBox;
@@ -40,6 +41,7 @@ signals:
     void gerechnet();
 
 protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -47,6 +49,7 @@ private:
     void connectControls();
     void loadSequence();
     void centre();
+    void faerben();
 
     void combo1Click();
     void combo2Click();
@@ -70,4 +73,5 @@ private:
     QLabel* Image1 = nullptr;
     QLabel* Image2 = nullptr;
     QLabel* Image3 = nullptr;
+    Ansage* ansage = nullptr;
 };

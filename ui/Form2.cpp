@@ -1,12 +1,11 @@
 #include "Form2.h"
 
 #include "Bild.h"
+#include "Platzieren.h"
 #include "Schrift.h"
 
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
-#include <QStyle>
 
 namespace {
 
@@ -34,8 +33,7 @@ void Form2::createControls()
     setWindowTitle(QStringLiteral("Hilfe"));
     setFont(Schrift(8.25));
     resize(824, 647);
-    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
-                                    screen()->availableGeometry()));
+    Platzieren(*this);
 
     Image1 = neueTafel(this, QStringLiteral("Image1"), {8, 8, 400, 630},
                        QStringLiteral("Formbeiwerte, linke Tafel"), QStringLiteral(

@@ -1,0 +1,42 @@
+# A Debian package whose library dependencies dpkg-shlibdeps computes, plus the
+# font and Qt's German texts, which the program loads at run time; with the
+# copyright, changelog and manual page that Debian's policy asks for.
+include(GNUInstallDirs)
+set(paket ${CMAKE_CURRENT_LIST_DIR})
+
+# Debian wants both compressed with gzip -9n: no name or time stamp inside,
+# so that the same sources give the same package.
+foreach(datei changelog schneelast.1)
+    add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/${datei}.gz
+                       COMMAND gzip -9n -c ${paket}/${datei} > ${PROJECT_BINARY_DIR}/${datei}.gz
+                       DEPENDS ${paket}/${datei} VERBATIM)
+endforeach()
+add_custom_target(paketdateien ALL DEPENDS ${PROJECT_BINARY_DIR}/changelog.gz ${PROJECT_BINARY_DIR}/schneelast.1.gz)
+install(FILES ${paket}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${PROJECT_BINARY_DIR}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME changelog.Debian.gz)
+install(FILES ${PROJECT_BINARY_DIR}/schneelast.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${paket}/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME schneelast)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME schneelast)
+set(CPACK_PACKAGE_CONTACT "Das schneelast-Team <schneelast@schneelast.example>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Schneelasten auf Dächern nach ÖNORM B 4013")
+# Debian shows the long description as it stands: lines of at most 80
+# characters, "." for an empty one.
+set(CPACK_PACKAGE_DESCRIPTION [=[Ein Rechner für die Schneelast auf Dächern nach der österreichischen
+Norm ÖNORM B 4013. Zur Schneelastzone und Seehöhe des Bauplatzes zeigt
+er die Schneeregellast s0, zu Dachform und Dachneigung die nominelle
+Schneelast auf dem Dach, bei jedem Tastendruck sofort.
+.
+Die Norm wurde Ende 2005 zurückgezogen. Das Programm dient zum
+Nachprüfen von Tragwerken, die nach ihr bemessen wurden, nicht für neue
+Entwürfe.]=])
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+# A Debian revision: the package is built from the upstream sources.
+set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION science)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, qt6-translations-l10n")
+set(CPACK_STRIP_FILES ON)
+include(CPack)
