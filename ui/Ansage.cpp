@@ -37,12 +37,14 @@ Ansage::Ansage(QWidget* eltern)
     setGeometry(0, 0, 1, 1);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
-    hide();
 }
 
+// Screen readers learn of it as of a notification that has just appeared.
+// The widget itself stays as it is: hiding and showing it again would cost a
+// keystroke more than the calculation does.
 void Ansage::sagen(const QString& text)
 {
     gesagt = text;
-    hide();
-    show();
+    QAccessibleEvent erschienen(this, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&erschienen);
 }
