@@ -4,14 +4,14 @@
 # kind the main window shows (the target: within 1.10 times it), and a bare
 # Qt Widgets window without a letter. Runs on an Xvfb of its own:
 #   bench/start.sh [build directory] [runs]
-# Needs Xvfb, xdotool and GNU time (Debian packages xvfb, xdotool, time).
+# Needs Xvfb, xev and GNU time (Debian packages xvfb, x11-utils, time).
 set -euo pipefail
 build=${1:-build}
-laeufe=${2:-15}
+laeufe=${2:-31}
 protokoll=$(mktemp)
 . "$(dirname "$0")/../tests/xvfb.sh"
 starte_xvfb
-trap 'kill "$xvfb_pid"; rm -f "$protokoll"*' EXIT
+trap 'kill "$xvfb_pid" $XEV_PID 2>/dev/null; rm -f "$protokoll"*' EXIT
 
 programme=(schneelast Elementefenster Leerfenster)
 declare -A pfad=(
@@ -19,26 +19,23 @@ declare -A pfad=(
     [Elementefenster]=$build/bench/Elementefenster
     [Leerfenster]=$build/bench/Leerfenster
 )
-declare -A titel=(
-    [schneelast]="Schnee- und Eislasten  \\(ÖNorm B 4013\\)"
-    [Elementefenster]=Elementefenster
-    [Leerfenster]=Leerfenster
-)
+# The root window's map events, as they happen: a poll for the window would
+# compete with the starting program for the cores.
+coproc XEV { xev -root -event substructure; }
 
-# Prints milliseconds until the window with the title is viewable, and the
-# peak resident memory in KiB.
+# Prints milliseconds until the program maps its window, and the peak
+# resident memory in KiB.
 messe() {
-    local programm=$1 titel=$2 anfang ende
+    local programm=$1 anfang ende zeile
+    while read -r -t 0.2 zeile <&"${XEV[0]}"; do :; done
     anfang=$(date +%s%N)
     /usr/bin/time -f %M -o "$protokoll" "$programm" 2>"$protokoll.fehler" &
     local pid=$!
-    until xdotool search --onlyvisible --name "^$titel\$" >/dev/null 2>&1; do
-        # A pause between the searches leaves the cores to the program
-        # that is starting.
-        sleep 0.002
-        kill -0 "$pid" 2>/dev/null || { echo "$programm ended before its window showed:" >&2; cat "$protokoll.fehler" >&2; exit 1; }
+    while read -r -t 10 zeile <&"${XEV[0]}"; do
+        [[ $zeile == MapNotify* ]] && break
     done
     ende=$(date +%s%N)
+    [[ $zeile == MapNotify* ]] || { echo "$programm showed no window:" >&2; cat "$protokoll.fehler" >&2; exit 1; }
     sleep 0.3
     pkill -TERM -P "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
@@ -50,7 +47,7 @@ median() { sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'; }
 # Interleaved, so that a slow phase of the machine hits all three alike.
 for ((i = 0; i < laeufe; i++)); do
     for programm in "${programme[@]}"; do
-        messe "${pfad[$programm]}" "${titel[$programm]}" >> "$protokoll.$programm"
+        messe "${pfad[$programm]}" >> "$protokoll.$programm"
     done
 done
 for programm in "${programme[@]}"; do
