@@ -5,6 +5,9 @@ pakete_bauen="cmake g++ ninja-build pkgconf qt6-base-dev qt6-translations-l10n f
 pakete_test="libgtest-dev libbenchmark-dev locales xvfb xauth xdotool desktop-file-utils appstream dpkg-dev file time lintian"
 # What tests/frischesdebian.sh needs on this machine.
 pakete_frisch="debootstrap git xvfb openbox wmctrl xdotool"
+# What windows.sh needs: MinGW, Wine, NSIS, Debian's Qt sources (dpkg-dev)
+# and GoogleTest's sources.
+pakete_windows="g++-mingw-w64-x86-64-posix wine wine64 nsis dpkg-dev googletest xvfb xdotool wmctrl openbox zip"
 # What tests/orca.sh needs.
 pakete_orca="orca at-spi2-core dbus xvfb xdotool"
 

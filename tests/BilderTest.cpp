@@ -77,6 +77,9 @@ private slots:
     // move by a pixel everywhere, and a changed digit would hide among them.
     void zeichnenErgibtDieBilderInAssets()
     {
+#ifndef BILDERPROGRAMM
+        QSKIP("the picture program is built on Linux only");
+#else
         QTemporaryDir ordner;
         QVERIFY(ordner.isValid());
         QProcess programm;
@@ -107,6 +110,7 @@ private slots:
             const long long anzahl = abweichend(alt, jetzt);
             QVERIFY2(anzahl == 0, qPrintable(QStringLiteral("%1: %2 pixels differ").arg(name).arg(anzahl)));
         }
+#endif
     }
 };
 

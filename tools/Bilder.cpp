@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRawFont>
+#include <QTextDocument>
 #include <QTextStream>
 
 #include <cmath>
@@ -239,10 +240,43 @@ void logo(QPainter& p)
         p.fillPath(teil.pfad, teil.farbe);
 }
 
-// The desktop icons: PNGs at the usual hicolor sizes and an SVG.
+// A Windows icon file holding the given PNGs, each as it is: a header, one
+// directory entry per picture, then the pictures (Windows Vista and later read
+// PNG entries of any size; 0 in a size byte stands for 256).
+void icoDatei(const QString& datei, const QList<QByteArray>& pngs, const QList<int>& groessen)
+{
+    QByteArray ico;
+    const auto wort = [&ico](quint16 w) { ico.append(char(w & 0xFF)).append(char(w >> 8)); };
+    const auto doppelwort = [&wort](quint32 d) { wort(quint16(d & 0xFFFF)); wort(quint16(d >> 16)); };
+    wort(0);
+    wort(1);
+    wort(quint16(pngs.size()));
+    quint32 stelle = 6 + 16 * quint32(pngs.size());
+    for (qsizetype i = 0; i < pngs.size(); ++i) {
+        ico.append(char(groessen[i] % 256)).append(char(groessen[i] % 256));
+        ico.append(char(0)).append(char(0));
+        wort(1);
+        wort(32);
+        doppelwort(quint32(pngs[i].size()));
+        doppelwort(stelle);
+        stelle += quint32(pngs[i].size());
+    }
+    for (const QByteArray& png : pngs)
+        ico.append(png);
+    QFile f(datei);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(ico) != ico.size()) {
+        QTextStream(stderr) << datei << ": " << f.errorString() << '\n';
+        std::exit(1);
+    }
+}
+
+// The desktop icons: PNGs at the usual hicolor sizes, an SVG, and the
+// Windows program icon.
 void symbole(const QString& ordner)
 {
-    for (int groesse : {16, 24, 32, 48, 64, 128, 256}) {
+    const QList<int> groessen = {16, 24, 32, 48, 64, 128, 256};
+    QList<QByteArray> pngs;
+    for (int groesse : groessen) {
         QImage bild(groesse, groesse, QImage::Format_ARGB32);
         bild.fill(Qt::transparent);
         QPainter p(&bild);
@@ -251,7 +285,11 @@ void symbole(const QString& ordner)
         logo(p);
         p.end();
         bild.save(QDir(ordner).filePath(QStringLiteral("Symbol%1.png").arg(groesse)));
+        QFile png(QDir(ordner).filePath(QStringLiteral("Symbol%1.png").arg(groesse)));
+        png.open(QIODevice::ReadOnly);
+        pngs.append(png.readAll());
     }
+    icoDatei(QDir(ordner).filePath(QStringLiteral("Symbol.ico")), pngs, groessen);
 
     QFile datei(QDir(ordner).filePath(QStringLiteral("Symbol.svg")));
     if (!datei.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
@@ -342,6 +380,9 @@ void beiwerte(QPainter& p, int zeile, int spalte, std::initializer_list<QString>
     }
 }
 
+// The text may mark a subscript as <sub>2</sub>: Liberation Sans 1.07 has no
+// subscript digits, and a glyph from another font would make the picture
+// depend on which fonts the drawing machine has.
 void fussnote(QPainter& p, int spalte, const QString& marke, const QString& text)
 {
     const QRectF r = zelle(6, spalte).adjusted(6, 6, -5, -4);
@@ -351,7 +392,13 @@ void fussnote(QPainter& p, int spalte, const QString& marke, const QString& text
     const QRectF gross(r.topLeft() * 4, r.size() * 4);
     const qreal einzug = QFontMetricsF(p.font()).horizontalAdvance(marke + ' ');
     p.drawText(gross, Qt::AlignLeft | Qt::AlignTop, marke);
-    p.drawText(gross.adjusted(einzug, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+    QTextDocument absatz;
+    absatz.setDefaultFont(p.font());
+    absatz.setDocumentMargin(0);
+    absatz.setTextWidth(gross.width() - einzug);
+    absatz.setHtml(text);
+    p.translate(gross.topLeft() + QPointF(einzug, 0));
+    absatz.drawContents(&p);
     p.restore();
 }
 
@@ -504,7 +551,7 @@ void rechts(QPainter& p)
         beiwerte(p, 4, spalte, {QStringLiteral("\u00B5_2 = 2,0"), QStringLiteral("\u00B5_1 = {60 \u2212 \u03B1|30}")});
         beiwerte(p, 5, spalte, {QStringLiteral("\u00B5_2 = 2,0"), QStringLiteral("\u00B5_1 = 0")});
     }
-    fussnote(p, 1, QStringLiteral("\u00B2)"), QStringLiteral("Für \u03B1 \u2264 10\u00B0 ist \u00B5\u2082 = 1,0."));
+    fussnote(p, 1, QStringLiteral("\u00B2)"), QStringLiteral("Für \u03B1 \u2264 10\u00B0 ist \u00B5<sub>2</sub> = 1,0."));
     gitter(p);
 }
 

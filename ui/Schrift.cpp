@@ -5,7 +5,8 @@
 QFont Schrift(qreal punkte, QFont::Weight gewicht)
 {
     QFont schrift;
-    schrift.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")});
+    schrift.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+                         QStringLiteral("Liberation Sans")});
     schrift.setPointSizeF(punkte);
     schrift.setWeight(gewicht);
     return schrift;

@@ -1,0 +1,55 @@
+# schneelast.exe with its icon and version information, and beside it exactly
+# what it loads: the Qt libraries and plugins, Qt's German texts, the MinGW
+# runtime. cmake --build build-windows --target package makes the installer
+# (NSIS, for the current user, no administrator rights) and a ZIP of the same
+# files.
+set(windows ${CMAKE_CURRENT_LIST_DIR})
+configure_file(${windows}/schneelast.rc.in ${PROJECT_BINARY_DIR}/schneelast.rc @ONLY)
+target_sources(schneelast PRIVATE ${PROJECT_BINARY_DIR}/schneelast.rc)
+
+install(TARGETS schneelast RUNTIME DESTINATION .)
+install(FILES $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets> DESTINATION .)
+install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION platforms)
+install(FILES $<TARGET_FILE:Qt6::QJpegPlugin> DESTINATION imageformats)
+install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin> DESTINATION styles)
+# Qt finds its plugins and texts beside the program, wherever it is installed.
+install(FILES ${windows}/qt.conf DESTINATION .)
+# Qt's German texts are the same file on every platform; Debian ships them.
+find_file(qt_deutsch qtbase_de.qm PATHS /usr/share/qt6/translations NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+install(FILES ${qt_deutsch} DESTINATION .)
+foreach(laufzeit libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${laufzeit}
+                    OUTPUT_VARIABLE datei OUTPUT_STRIP_TRAILING_WHITESPACE)
+    install(FILES ${datei} DESTINATION .)
+endforeach()
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LIZENZ.txt)
+install(FILES ${windows}/Qt-Lizenz.txt ${QT6_INSTALL_PREFIX}/LICENSES/LGPL-3.0-only.txt
+              ${QT6_INSTALL_PREFIX}/LICENSES/GPL-3.0-only.txt DESTINATION Qt-Lizenz)
+
+# CPack's NSIS script asks for administrator rights; per user, the program
+# goes into the user's own program folder and the uninstaller into HKCU.
+file(READ ${CMAKE_ROOT}/Modules/Internal/CPack/NSIS.template.in vorlage)
+string(REPLACE "RequestExecutionLevel admin" "RequestExecutionLevel user" vorlage "${vorlage}")
+file(WRITE ${PROJECT_BINARY_DIR}/nsis/NSIS.template.in "${vorlage}")
+set(CPACK_MODULE_PATH ${PROJECT_BINARY_DIR}/nsis)
+
+set(CPACK_GENERATOR NSIS ZIP)
+set(CPACK_PACKAGE_NAME schneelast)
+set(CPACK_PACKAGE_VENDOR "Das schneelast-Team")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Schneelasten auf Dächern nach ÖNORM B 4013")
+set(CPACK_PACKAGE_FILE_NAME schneelast-${PROJECT_VERSION}-win64)
+set(CPACK_PACKAGE_INSTALL_DIRECTORY Schneelast)
+set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Schneelast)
+set(CPACK_PACKAGE_EXECUTABLES schneelast Schneelast)
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+set(CPACK_NSIS_INSTALL_ROOT "$LOCALAPPDATA\\\\Programs")
+set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/assets/Symbol.ico)
+set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/assets/Symbol.ico)
+set(CPACK_NSIS_INSTALLED_ICON_NAME schneelast.exe)
+set(CPACK_NSIS_DISPLAY_NAME Schneelast)
+set(CPACK_NSIS_PACKAGE_NAME Schneelast)
+set(CPACK_NSIS_UNINSTALL_NAME Deinstallieren)
+set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
+set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
+set(CPACK_STRIP_FILES ON)
+include(CPack)

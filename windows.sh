@@ -1,0 +1,97 @@
+#!/usr/bin/env bash
+# Builds schneelast for 64-bit Windows on this Debian machine and tests it
+# under Wine: Qt from Debian's own qt6-base source package (once, into a cache
+# outside the clone), then the program and its tests, and leaves in
+# build-windows/ the installer schneelast-<version>-win64.exe and the ZIP
+# schneelast-<version>-win64.zip.
+set -euo pipefail
+cd "$(dirname "$0")"
+projekt=$(pwd)
+. ./setup.sh
+installiere $pakete_bauen $pakete_windows
+
+cache=${SCHNEELAST_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/schneelast}/windows
+version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
+qt=$cache/qt-$version
+gtest=$cache/googletest-$(dpkg-query -W -f='${Version}' googletest)
+werkzeug=$projekt/packaging/windows/mingw.cmake
+mkdir -p "$cache"
+
+# Debian's Qt source needs a deb-src entry beside the machine's deb entry.
+quellen_eintragen() {
+    apt-get source --print-uris "qt6-base=$version" >/dev/null 2>&1 && return 0
+    local eigene uris
+    eigene=$(. /etc/os-release && echo "$VERSION_CODENAME")
+    uris=$(cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources 2>/dev/null |
+        awk -v suite="$eigene" '
+            $1 == "deb" && $3 == suite { print $2; exit }
+            /^URIs:/ { uris = $2 }
+            /^Suites:/ { for (i = 2; i <= NF; i++) if ($i == suite) { print uris; exit } }')
+    printf 'Types: deb-src\nURIs: %s\nSuites: %s\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n' \
+        "${uris:-http://deb.debian.org/debian}" "$eigene" > "$cache/quellen.sources"
+    als_root cp "$cache/quellen.sources" /etc/apt/sources.list.d/schneelast-quellen.sources &&
+        als_root apt-get update -qq ||
+        { echo "Bitte als root eine deb-src-Quelle eintragen: $cache/quellen.sources" >&2; exit 1; }
+}
+
+# Qt for Windows, reused when a build of this version is complete.
+baue_qt() {
+    [ -f "$qt/.fertig" ] && return 0
+    echo "Baue Qt $version für Windows (einmal, in $qt)"
+    quellen_eintragen
+    rm -rf "$qt" "$cache/qt-quelle" "$cache/qt-bau"
+    mkdir -p "$cache/qt-quelle"
+    (cd "$cache/qt-quelle" && apt-get source -qq --download-only "qt6-base=$version" &&
+        dpkg-source -x --no-check ./*.dsc quelle >/dev/null)
+    # Only what the program and its tests use: Widgets, Test, the Windows and
+    # offscreen platforms, the JPEG plugin, Qt's own copies of the libraries
+    # it draws with. Debian's source lacks wintab.h, so no tablet events; the
+    # Windows platform plugin of 6.4 needs desktop OpenGL to compile.
+    cmake -S "$cache/qt-quelle/quelle" -B "$cache/qt-bau" -G Ninja \
+        -DCMAKE_TOOLCHAIN_FILE="$werkzeug" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$qt" \
+        -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+        -DBUILD_SHARED_LIBS=ON -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF \
+        -DFEATURE_system_zlib=OFF -DFEATURE_system_jpeg=OFF -DFEATURE_system_png=OFF \
+        -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_pcre2=OFF \
+        -DFEATURE_system_doubleconversion=OFF -DFEATURE_tabletevent=OFF -DFEATURE_sql=OFF \
+        -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF \
+        -DFEATURE_xml=OFF >"$cache/qt-konfiguration.log" 2>&1 ||
+        { tail -n 30 "$cache/qt-konfiguration.log"; exit 1; }
+    cmake --build "$cache/qt-bau" --parallel
+    cmake --install "$cache/qt-bau" >/dev/null
+    find "$qt" -name '*.dll' -exec x86_64-w64-mingw32-strip --strip-unneeded {} +
+    mkdir -p "$qt/LICENSES"
+    cp "$cache/qt-quelle/quelle/LICENSES/LGPL-3.0-only.txt" "$cache/qt-quelle/quelle/LICENSES/GPL-3.0-only.txt" "$qt/LICENSES/"
+    rm -rf "$cache/qt-quelle" "$cache/qt-bau"
+    touch "$qt/.fertig"
+}
+
+# GoogleTest from Debian's sources, for MinGW.
+baue_googletest() {
+    [ -f "$gtest/.fertig" ] && return 0
+    rm -rf "$gtest" "$cache/gtest-bau"
+    cmake -S /usr/src/googletest -B "$cache/gtest-bau" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$werkzeug" \
+        -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$gtest" -DBUILD_GMOCK=OFF >/dev/null
+    cmake --build "$cache/gtest-bau" --parallel >/dev/null
+    cmake --install "$cache/gtest-bau" >/dev/null
+    rm -rf "$cache/gtest-bau"
+    touch "$gtest/.fertig"
+}
+
+baue_qt
+baue_googletest
+
+export WINEPREFIX=$cache/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+[ -f "$WINEPREFIX/.fertig" ] || { rm -rf "$WINEPREFIX"; wineboot -i >/dev/null 2>&1; wineserver -w; touch "$WINEPREFIX/.fertig"; }
+# The tests find Qt's and MinGW's libraries on Wine's search path.
+laufzeit=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")
+export WINEPATH="$(winepath -w "$qt/bin");$(winepath -w "$laufzeit");$(winepath -w /usr/x86_64-w64-mingw32/lib)"
+
+cmake -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" -DQT_CHAINLOAD_TOOLCHAIN_FILE="$werkzeug" \
+    -DCMAKE_PREFIX_PATH="$gtest" -DCMAKE_CROSSCOMPILING_EMULATOR=wine -DBUILD_TESTING=ON "$@"
+cmake --build build-windows --parallel
+ctest --test-dir build-windows --output-on-failure --parallel "$(nproc)"
+(cd build-windows && cpack >/dev/null)
+tests/windowsinstaller.sh "build-windows/schneelast-$(sed -n 's/^project(schneelast VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)-win64.exe"
+ls -l build-windows/schneelast-*-win64.*
