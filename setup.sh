@@ -7,7 +7,7 @@ pakete_test="libgtest-dev libbenchmark-dev locales xvfb xauth xdotool desktop-fi
 pakete_frisch="debootstrap git xvfb openbox wmctrl xdotool"
 # What windows.sh needs: MinGW, Wine, NSIS, Debian's Qt sources (dpkg-dev)
 # and GoogleTest's sources.
-pakete_windows="g++-mingw-w64-x86-64-posix wine wine64 nsis dpkg-dev googletest xvfb xdotool wmctrl openbox zip"
+pakete_windows="g++-mingw-w64-x86-64-posix wine wine64 nsis dpkg-dev googletest xvfb xdotool wmctrl openbox"
 # What tests/orca.sh needs.
 pakete_orca="orca at-spi2-core dbus xvfb xdotool"
 

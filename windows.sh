@@ -80,18 +80,25 @@ baue_googletest() {
 
 baue_qt
 baue_googletest
+# Qt's German texts are the same file on every platform: Debian's, beside the
+# Windows Qt for the tests (the package takes them from Debian directly).
+mkdir -p "$qt/translations"
+cp /usr/share/qt6/translations/qtbase_de.qm "$qt/translations/"
 
 export WINEPREFIX=$cache/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 [ -f "$WINEPREFIX/.fertig" ] || { rm -rf "$WINEPREFIX"; wineboot -i >/dev/null 2>&1; wineserver -w; touch "$WINEPREFIX/.fertig"; }
 # The tests find Qt's and MinGW's libraries on Wine's search path.
 laufzeit=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")
 export WINEPATH="$(winepath -w "$qt/bin");$(winepath -w "$laufzeit");$(winepath -w /usr/x86_64-w64-mingw32/lib)"
+# Qt's offscreen platform on Windows has no fonts of its own; the window tests
+# get the Liberation fonts that they expect on Linux too (tests/Fenstertest.h).
+export SCHNEELAST_SCHRIFTEN=$(winepath -w /usr/share/fonts/truetype/liberation)
 
 cmake -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" -DQT_CHAINLOAD_TOOLCHAIN_FILE="$werkzeug" \
     -DCMAKE_PREFIX_PATH="$gtest" -DCMAKE_CROSSCOMPILING_EMULATOR=wine -DBUILD_TESTING=ON "$@"
 cmake --build build-windows --parallel
-ctest --test-dir build-windows --output-on-failure --parallel "$(nproc)"
+ctest --test-dir build-windows --output-on-failure --parallel "$(nproc)" --timeout 300
 (cd build-windows && cpack >/dev/null)
 tests/windowsinstaller.sh "build-windows/schneelast-$(sed -n 's/^project(schneelast VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)-win64.exe"
 ls -l build-windows/schneelast-*-win64.*

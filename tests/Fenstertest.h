@@ -12,11 +12,16 @@
 #include <QTest>
 
 // The windows are tested headless, with the program's own application object
-// so that Qt's texts are German as in the program.
+// so that Qt's texts are German as in the program. Qt's offscreen platform on
+// Windows reads fonts only from the folder in QT_QPA_FONTDIR, and Wine hands
+// no QT_ variable on to a Windows program: windows.sh names the folder in
+// SCHNEELAST_SCHRIFTEN.
 #define FENSTERTEST_MAIN(Klasse)                                   \
     int main(int argc, char* argv[])                               \
     {                                                              \
         qputenv("QT_QPA_PLATFORM", "offscreen");                   \
+        if (qEnvironmentVariableIsSet("SCHNEELAST_SCHRIFTEN"))     \
+            qputenv("QT_QPA_FONTDIR", qgetenv("SCHNEELAST_SCHRIFTEN")); \
         Anwendung anwendung(argc, argv);                           \
         Klasse test;                                               \
         return QTest::qExec(&test, argc, argv);                    \

@@ -400,29 +400,31 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QAccessible::Role>("rolle");
+        QTest::addColumn<QAccessible::Text>("art");
         QTest::addColumn<QString>("text");
-        QTest::newRow("zonenliste") << "Combo1" << (QAccessible::ComboBox) << "Lastzone B";
-        QTest::newRow("dachformliste") << "Combo2" << (QAccessible::ComboBox) << "Pultdächer";
-        QTest::newRow("seehoehe") << "Text1_0" << (QAccessible::EditableText) << "Seehöhe [ m ]";
-        QTest::newRow("dachneigung") << "Text1_1" << (QAccessible::EditableText) << "Dachneigung [ ° ]";
-        QTest::newRow("hilfe") << "Command2" << (QAccessible::Button) << "Hilfe";
-        QTest::newRow("beenden") << "Command1" << (QAccessible::Button) << "Beenden";
-        QTest::newRow("schneeregellast") << "Label1_4" << (QAccessible::StaticText)
-                                         << "Schneeregellast = 1,68  kN/m²";
-        QTest::newRow("nominelleSchneelast") << "Label1_5" << (QAccessible::StaticText)
-                                             << "nominelle Schneelast = 1,68  kN/m²";
-        QTest::newRow("formel") << "Image1" << (QAccessible::Graphic) << "s0 = a0 + a1 · h + a2 · h²";
+        QTest::newRow("zonenliste") << "Combo1" << QAccessible::ComboBox << QAccessible::Value << "Lastzone B";
+        QTest::newRow("dachformliste") << "Combo2" << QAccessible::ComboBox << QAccessible::Value << "Pultdächer";
+        QTest::newRow("seehoehe") << "Text1_0" << QAccessible::EditableText << QAccessible::Name << "Seehöhe [ m ]";
+        QTest::newRow("dachneigung") << "Text1_1" << QAccessible::EditableText << QAccessible::Name << "Dachneigung [ ° ]";
+        QTest::newRow("hilfe") << "Command2" << QAccessible::Button << QAccessible::Name << "Hilfe";
+        QTest::newRow("beenden") << "Command1" << QAccessible::Button << QAccessible::Name << "Beenden";
+        QTest::newRow("schneeregellast") << "Label1_4" << QAccessible::StaticText
+                                         << QAccessible::Name << "Schneeregellast = 1,68  kN/m²";
+        QTest::newRow("nominelleSchneelast") << "Label1_5" << QAccessible::StaticText
+                                             << QAccessible::Name << "nominelle Schneelast = 1,68  kN/m²";
+        QTest::newRow("formel") << "Image1" << QAccessible::Graphic << QAccessible::Name << "s0 = a0 + a1 · h + a2 · h²";
     }
 
     void bildschirmleserNennenJedesElement()
     {
         QFETCH(QString, name);
         QFETCH(QAccessible::Role, rolle);
+        QFETCH(QAccessible::Text, art);
         QFETCH(QString, text);
         QAccessibleInterface* element = QAccessible::queryAccessibleInterface(form->findChild<QWidget*>(name));
         QVERIFY(element);
         QCOMPARE(element->role(), rolle);
-        QCOMPARE(element->text(QAccessible::Name), text.replace(',', trenner()));
+        QCOMPARE(element->text(art), text.replace(',', trenner()));
     }
 
     void listenSagenWofuerSieSind()

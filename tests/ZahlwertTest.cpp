@@ -92,7 +92,8 @@ TEST(Zahlwert, LiestEinenMegabyteZiffern)
 TEST(Zahlwert, HaengtNichtVomGebietsschemaAb)
 {
     const std::string vorher = std::setlocale(LC_ALL, nullptr);
-    if (!std::setlocale(LC_ALL, "de_AT.UTF-8"))
+    // The German locale by its glibc name, or by its Windows name.
+    if (!std::setlocale(LC_ALL, "de_AT.UTF-8") && !std::setlocale(LC_ALL, "German_Austria.1252"))
         GTEST_FAIL() << "the locale de_AT.UTF-8 is not installed (./test.sh generates it)";
     EXPECT_EQ(Zahlwert("30,5"), 30);
     EXPECT_EQ(Zahlwert("1.5"), 1.5);

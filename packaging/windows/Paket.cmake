@@ -26,10 +26,17 @@ install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LIZENZ.txt)
 install(FILES ${windows}/Qt-Lizenz.txt ${QT6_INSTALL_PREFIX}/LICENSES/LGPL-3.0-only.txt
               ${QT6_INSTALL_PREFIX}/LICENSES/GPL-3.0-only.txt DESTINATION Qt-Lizenz)
 
-# CPack's NSIS script asks for administrator rights; per user, the program
-# goes into the user's own program folder and the uninstaller into HKCU.
+# CPack's NSIS script asks for administrator rights and installs for all users
+# when it has them. This one installs for the current user only, without
+# asking: into the user's own program folder, the uninstaller into HKCU. And
+# it is a 64-bit installer, which 64-bit Windows (and Wine) run without their
+# 32-bit layer.
 file(READ ${CMAKE_ROOT}/Modules/Internal/CPack/NSIS.template.in vorlage)
 string(REPLACE "RequestExecutionLevel admin" "RequestExecutionLevel user" vorlage "${vorlage}")
+string(REPLACE "SetShellVarContext all" "SetShellVarContext current" vorlage "${vorlage}")
+string(REPLACE "$DOCUMENTS\\@CPACK_PACKAGE_INSTALL_DIRECTORY@" "@CPACK_NSIS_INSTALL_ROOT@\\@CPACK_PACKAGE_INSTALL_DIRECTORY@"
+       vorlage "${vorlage}")
+string(REPLACE "!include \"MUI.nsh\"" "Target amd64-unicode\n  !include \"MUI.nsh\"" vorlage "${vorlage}")
 file(WRITE ${PROJECT_BINARY_DIR}/nsis/NSIS.template.in "${vorlage}")
 set(CPACK_MODULE_PATH ${PROJECT_BINARY_DIR}/nsis)
 
