@@ -9,16 +9,6 @@ programm=$1
 . "$(dirname "$0")/xvfb.sh"
 starte_xvfb
 
-fenster() {
-    local id=""
-    for _ in $(seq 100); do
-        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) && [ -n "$id" ] && break
-        sleep 0.05
-    done
-    [ -n "$id" ] || { echo "no window $1"; exit 1; }
-    echo "$id"
-}
-
 "$programm" &
 pid=$!
 trap 'kill "$pid" "$xvfb_pid" 2>/dev/null || true' EXIT

@@ -17,16 +17,6 @@ wm=$!
 programm=""
 trap 'kill $programm "$wm" "$xvfb_pid" 2>/dev/null || true; wineserver -k 2>/dev/null || true' EXIT
 
-fenster() {
-    local id=""
-    for _ in $(seq 300); do
-        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) && [ -n "$id" ] && break
-        sleep 0.1
-    done
-    [ -n "$id" ] || { echo "no window $1"; exit 1; }
-    echo "$id"
-}
-
 wine "$installer" /S
 wineserver -w
 ziel=$(find "$WINEPREFIX/drive_c/users" -path '*/AppData/Local/Programs/Schneelast/schneelast.exe' | head -n 1)
