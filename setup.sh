@@ -21,6 +21,21 @@ als_root() {
     fi
 }
 
+# The Debian mirror that this machine's own apt sources name for its release,
+# in one-line or deb822 form; Debian's own address where they name none.
+eigener_spiegel() {
+    local eigene
+    eigene=$(. /etc/os-release && echo "$VERSION_CODENAME")
+    cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources 2>/dev/null |
+        awk -v suite="$eigene" '
+            $1 == "deb" { i = 2; if ($2 ~ /^\[/) while ($i !~ /\]$/) i++; if ($2 ~ /^\[/) i++
+                          if ($(i + 1) == suite) { print $i; gefunden = 1; exit } }
+            /^URIs:/    { uris = $2 }
+            /^Suites:/  { for (i = 2; i <= NF; i++) if ($i == suite) { print uris; gefunden = 1; exit } }
+            /^$/        { uris = "" }
+            END         { if (!gefunden) print "http://deb.debian.org/debian" }'
+}
+
 installiere() {
     fehlend=""
     for paket in "$@"; do

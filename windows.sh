@@ -20,15 +20,8 @@ mkdir -p "$cache"
 # Debian's Qt source needs a deb-src entry beside the machine's deb entry.
 quellen_eintragen() {
     apt-get source --print-uris "qt6-base=$version" >/dev/null 2>&1 && return 0
-    local eigene uris
-    eigene=$(. /etc/os-release && echo "$VERSION_CODENAME")
-    uris=$(cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources 2>/dev/null |
-        awk -v suite="$eigene" '
-            $1 == "deb" && $3 == suite { print $2; exit }
-            /^URIs:/ { uris = $2 }
-            /^Suites:/ { for (i = 2; i <= NF; i++) if ($i == suite) { print uris; exit } }')
     printf 'Types: deb-src\nURIs: %s\nSuites: %s\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n' \
-        "${uris:-http://deb.debian.org/debian}" "$eigene" > "$cache/quellen.sources"
+        "$(eigener_spiegel)" "$(. /etc/os-release && echo "$VERSION_CODENAME")" > "$cache/quellen.sources"
     als_root cp "$cache/quellen.sources" /etc/apt/sources.list.d/schneelast-quellen.sources &&
         als_root apt-get update -qq ||
         { echo "Bitte als root eine deb-src-Quelle eintragen: $cache/quellen.sources" >&2; exit 1; }

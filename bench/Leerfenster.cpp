@@ -1,5 +1,5 @@
-// The second yardstick for start-up time and memory: a bare Qt Widgets window of the
-// main window's size, built with the same compiler and flags.
+// The second yardstick for start-up time and memory: a bare Qt Widgets
+// window of the main window's size, built with the same compiler and flags.
 
 #include <QApplication>
 #include <QWidget>

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs every benchmark and prints each figure next to its reference from the
 # same run:  bench/alle.sh [build directory]
-# The start-up part needs Xvfb, xdotool and GNU time.
+# The start-up part needs Xvfb, xev and GNU time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}

@@ -20,9 +20,6 @@ private:
     Lastwerte nebenher;
     std::mt19937 zufall{20261221};
 
-    QComboBox* liste(int i) const { return fenster->combo(i + 1); }
-    QLineEdit* feld(int i) const { return fenster->text1(i); }
-
     int wuerfel(int n) { return std::uniform_int_distribution<int>(0, n - 1)(zufall); }
 
     static bool gleich(double a, double b)
@@ -38,33 +35,34 @@ private:
             QStringLiteral("\u0001\u0007\u001B12"), QStringLiteral("-1e308"), QStringLiteral("0x10"),
             QStringLiteral("  \t450"), QStringLiteral("\u221E"), QStringLiteral("5e-324"), QString(),
             QStringLiteral("1e154"), QStringLiteral("-60"), QStringLiteral("700.0001")};
+        // Text1(i), or Combo1 and Combo2 as combo(i + 1).
         const int i = wuerfel(2);
         switch (wuerfel(12)) {
         case 0:
         case 1:
         case 2:
-            QTest::keyClicks(feld(i), QString(zeichen[wuerfel(int(zeichen.size()))]));
+            QTest::keyClicks(fenster->text1(i), QString(zeichen[wuerfel(int(zeichen.size()))]));
             break;
         case 3:
         case 4:
-            QTest::keyClick(feld(i), Qt::Key_Backspace);
+            QTest::keyClick(fenster->text1(i), Qt::Key_Backspace);
             break;
         case 5:
             QGuiApplication::clipboard()->setText(einfuegungen[wuerfel(int(einfuegungen.size()))]);
             if (wuerfel(2))
-                feld(i)->selectAll();
-            QTest::keyClick(feld(i), Qt::Key_V, Qt::ControlModifier);
+                fenster->text1(i)->selectAll();
+            QTest::keyClick(fenster->text1(i), Qt::Key_V, Qt::ControlModifier);
             break;
         case 6:
-            feld(i)->selectAll();
-            QTest::keyClick(feld(i), Qt::Key_Delete);
+            fenster->text1(i)->selectAll();
+            QTest::keyClick(fenster->text1(i), Qt::Key_Delete);
             break;
         case 7:
         case 8:
-            QTest::keyClick(liste(i), wuerfel(2) ? Qt::Key_Down : Qt::Key_Up);
+            QTest::keyClick(fenster->combo(i + 1), wuerfel(2) ? Qt::Key_Down : Qt::Key_Up);
             break;
         case 9:
-            QTest::keyClicks(liste(i)->lineEdit(), QStringLiteral("x1"));
+            QTest::keyClicks(fenster->combo(i + 1)->lineEdit(), QStringLiteral("x1"));
             break;
         case 10:
             switch (wuerfel(3)) {
@@ -96,8 +94,8 @@ private slots:
         for (int n = 0; n < 4000; ++n) {
             handle();
             const Ergebniszeilen zeilen =
-                Rechnen(liste(0)->currentIndex(), feld(0)->text().toStdString(), liste(1)->currentIndex(),
-                        feld(1)->text().toStdString(), nebenher, trenner);
+                Rechnen(fenster->combo(1)->currentIndex(), fenster->text1(0)->text().toStdString(),
+                        fenster->combo(2)->currentIndex(), fenster->text1(1)->text().toStdString(), nebenher, trenner);
             QCOMPARE(fenster->label1(4)->text(), QString::fromStdString(zeilen.schneeregellast));
             QVERIFY(zeilen.nominelleSchneelast);
             QCOMPARE(fenster->label1(5)->text(),

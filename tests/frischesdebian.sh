@@ -28,19 +28,6 @@ fi
 
 log() { echo "[$release] $*"; }
 
-# The Debian mirror that this machine's own apt sources name for its release.
-spiegel() {
-    local eigene
-    eigene=$(. /etc/os-release && echo "$VERSION_CODENAME")
-    cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources 2>/dev/null |
-        awk -v suite="$eigene" '
-            $1 == "deb" { i = 2; if ($2 ~ /^\[/) while ($i !~ /\]$/) i++; if ($2 ~ /^\[/) i++
-                          if ($(i + 1) == suite) { print $i; exit } }
-            /^URIs:/    { uris = $2 }
-            /^Suites:/  { for (i = 2; i <= NF; i++) if ($i == suite) { print uris; exit } }
-            /^$/        { uris = "" }'
-}
-
 wurzel_im_cache() {
     local archiv=$cache/debootstrap-$release.tar
     if [ -s "$archiv" ]; then
@@ -48,8 +35,7 @@ wurzel_im_cache() {
         return
     fi
     local mirror
-    mirror=$(spiegel)
-    mirror=${mirror:-http://deb.debian.org/debian}
+    mirror=$(eigener_spiegel)
     mkdir -p "$cache"
     local neu
     neu=$(mktemp -d "$cache/debootstrap-$release.XXXXXX")
@@ -70,7 +56,7 @@ wurzel_im_cache() {
 archiv=$(wurzel_im_cache)
 arbeit=$(mktemp -d "/var/tmp/schneelast-$release.XXXXXX")
 wurzel=$arbeit/wurzel
-xvfb=""
+xvfb_pid=""
 # Whatever still runs inside the root when the script ends.
 prozesse_beenden() {
     local p
@@ -81,7 +67,7 @@ prozesse_beenden() {
 }
 aufraeumen() {
     prozesse_beenden
-    [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
+    [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
     umount -R "$wurzel/proc" "$wurzel/sys" "$wurzel/dev" 2>/dev/null || true
     umount "$wurzel/tmp/.X11-unix" 2>/dev/null || true
     rm -rf --one-file-system "$arbeit"
@@ -111,7 +97,6 @@ in_wurzel() {
 # request into the window's close box.
 . "$projekt/tests/xvfb.sh"
 starte_xvfb
-xvfb=$xvfb_pid
 openbox >/dev/null 2>&1 &
 mkdir -p "$wurzel/tmp/.X11-unix"
 mount --bind /tmp/.X11-unix "$wurzel/tmp/.X11-unix"
@@ -143,8 +128,8 @@ wait "$programm" || status=$?
 programm=""
 [ "$status" -eq 0 ] || { tail -n 40 "$arbeit/run.log"; echo "[$release] FEHLER: ./run.sh endet mit $status"; exit 1; }
 umount "$wurzel/tmp/.X11-unix"
-kill "$xvfb" 2>/dev/null || true
-xvfb=""
+kill "$xvfb_pid" 2>/dev/null || true
+xvfb_pid=""
 
 log "./test.sh"
 if ! in_wurzel TERM=dumb ./test.sh -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >"$arbeit/test.log" 2>&1; then

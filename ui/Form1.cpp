@@ -299,4 +299,3 @@ void Form1::rechnen()
         ansage->sagen(geaendert.join(QStringLiteral(", ")));
     emit gerechnet();
 }
-
