@@ -10,6 +10,9 @@ pakete_frisch="debootstrap git xvfb openbox wmctrl xdotool"
 pakete_windows="g++-mingw-w64-x86-64-posix wine wine64 nsis dpkg-dev googletest xvfb xdotool wmctrl openbox"
 # What tests/orca.sh needs.
 pakete_orca="orca at-spi2-core dbus xvfb xdotool"
+# What web.sh needs: emscripten, Debian's Qt sources (dpkg-dev), Chromium for
+# the page tests, brotli for the compressed copies, Node.js for both.
+pakete_web="emscripten dpkg-dev chromium brotli nodejs"
 
 als_root() {
     if [ "$(id -u)" -eq 0 ]; then

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -28,6 +29,28 @@ constexpr int buchstabeE = weitereZiffern + stellen - 1;
 constexpr int vorzeichenDesExponenten = buchstabeE + 1;
 constexpr int exponentZiffern = vorzeichenDesExponenten + 1;
 
+// |wert| in that notation, with a point whatever the C locale; returns the end.
+// Where the C++ library has no floating-point to_chars (the browser build's),
+// printf gives the same correctly rounded digits, with the locale's separator
+// between the first two.
+char* wissenschaftlich(double wert, char (&puffer)[32])
+{
+#ifdef __cpp_lib_to_chars
+    return std::to_chars(puffer, puffer + sizeof puffer, std::fabs(wert), std::chars_format::scientific,
+                         stellen - 1).ptr;
+#else
+    char roh[sizeof puffer + 8];
+    const int laenge = std::snprintf(roh, sizeof roh, "%.*e", stellen - 1, std::fabs(wert));
+    const char* e = std::strchr(roh, 'e');
+    puffer[0] = roh[0];
+    puffer[1] = '.';
+    std::memcpy(puffer + weitereZiffern, e - (stellen - 1), stellen - 1);
+    const std::size_t rest = static_cast<std::size_t>(roh + laenge - e);
+    std::memcpy(puffer + buchstabeE, e, rest);
+    return puffer + buchstabeE + rest;
+#endif
+}
+
 } // namespace
 
 // The double is first taken to 15 significant digits and only then rounded
@@ -42,8 +65,7 @@ std::string Lasttext(double wert, std::string_view dezimaltrenner)
         return wert < 0 ? "-\u221E" : "\u221E";
 
     char puffer[32];
-    const char* ende = std::to_chars(puffer, puffer + sizeof puffer, std::fabs(wert),
-                                     std::chars_format::scientific, stellen - 1).ptr;
+    const char* ende = wissenschaftlich(wert, puffer);
     int exponent = 0;
     std::from_chars(puffer + exponentZiffern, ende, exponent);
     if (puffer[vorzeichenDesExponenten] == '-')

@@ -3,6 +3,14 @@
 #include <charconv>
 #include <limits>
 
+#ifndef __cpp_lib_to_chars
+#include <cerrno>
+#include <clocale>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#endif
+
 namespace {
 
 bool istZiffer(char c)
@@ -10,9 +18,33 @@ bool istZiffer(char c)
     return c >= '0' && c <= '9';
 }
 
+// The number in [erstes, letztes), digits with at most one point and an
+// exponent; false where it lies beyond the double range either way.
+bool lesen(const char* erstes, const char* letztes, double& wert)
+{
+#ifdef __cpp_lib_to_chars
+    return std::from_chars(erstes, letztes, wert).ec != std::errc::result_out_of_range;
+#else
+    // Where the C++ library has no floating-point from_chars (the browser
+    // build's), strtod reads it, correctly rounded too, once the point is
+    // the C locale's separator.
+    std::string zahl;
+    zahl.reserve(static_cast<std::size_t>(letztes - erstes) + 8);
+    for (const char* c = erstes; c != letztes; ++c) {
+        if (*c == '.')
+            zahl.append(std::localeconv()->decimal_point);
+        else
+            zahl.push_back(*c);
+    }
+    errno = 0;
+    wert = std::strtod(zahl.c_str(), nullptr);
+    return !(errno == ERANGE && (wert == 0 || wert == std::numeric_limits<double>::infinity()));
+#endif
+}
+
 } // namespace
 
-// The syntax is scanned here and only the digits found are handed to
+// The syntax is scanned here and only the digits found are handed on to
 // std::from_chars, which is locale-independent (strtod would take a German
 // comma once Qt has set the C locale from the environment) and correctly
 // rounded. Every character is looked at a bounded number of times, so any
@@ -32,7 +64,7 @@ double Zahlwert(std::string_view text)
     const std::size_t anfang = i;
 
     // Decimal exponent of the first non-zero digit, without the exponent part;
-    // it tells an overflow from an underflow when from_chars gives up.
+    // it tells an overflow from an underflow when the reading gives up.
     long long stelle = 0;
     bool ziffern = false;
     bool nichtNull = false;
@@ -85,7 +117,7 @@ double Zahlwert(std::string_view text)
     double wert = 0;
     const char* erstes = text.data() + anfang;
     const char* letztes = text.data() + i;
-    if (std::from_chars(erstes, letztes, wert).ec == std::errc::result_out_of_range)
+    if (!lesen(erstes, letztes, wert))
         wert = stelle + exponent > 0 ? std::numeric_limits<double>::infinity() : 0.0;
     return negativ ? -wert : wert;
 }

@@ -86,7 +86,7 @@ private:
 private slots:
     void tausendeZufaelligeHandlungen()
     {
-        form = std::make_unique<Form1>([](QWidget*) { return false; });
+        form = std::make_unique<Form1>([](QWidget*, const std::function<void(bool)>& weiter) { weiter(false); });
         fenster = std::make_unique<Form1Elemente>(*form);
         form->load();
         nebenher = form->lastwerte();

@@ -111,9 +111,12 @@ private slots:
     {
         antwort.reset();
         fragen = 0;
-        form = std::make_unique<Form1>([this](QWidget* ueber) {
+        form = std::make_unique<Form1>([this](QWidget* ueber, std::function<void(bool)> weiter) {
             ++fragen;
-            return antwort ? *antwort : beendenBestaetigt(ueber);
+            if (antwort)
+                weiter(*antwort);
+            else
+                beendenFragen(ueber, std::move(weiter));
         });
         fenster = std::make_unique<Form1Elemente>(*form);
         form->load();

@@ -1,5 +1,7 @@
 #include "Anwendung.h"
 
+#include <QDir>
+#include <QFontDatabase>
 #include <QIcon>
 #include <QLibraryInfo>
 
@@ -16,6 +18,20 @@ Anwendung::Anwendung(int& argc, char** argv)
     for (int groesse : {16, 32, 48})
         symbol.addFile(QStringLiteral(":/Symbol%1.png").arg(groesse), QSize(groesse, groesse));
     setWindowIcon(symbol);
-    if (qtDeutsch.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+
+    // A package for a system that has neither the fonts nor Qt's German texts
+    // (the browser) embeds them under :/mitgeliefert; its font is then the
+    // default one too, for the message box and the title bars.
+    const QString mitgeliefert = QStringLiteral(":/mitgeliefert");
+    for (const QString& schrift : QDir(mitgeliefert, QStringLiteral("*.ttf")).entryList()) {
+        const int id = QFontDatabase::addApplicationFont(mitgeliefert + QLatin1Char('/') + schrift);
+        if (const QStringList familien = QFontDatabase::applicationFontFamilies(id); !familien.isEmpty()) {
+            QFont standard = font();
+            standard.setFamilies(familien);
+            setFont(standard);
+        }
+    }
+    if (qtDeutsch.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+        qtDeutsch.load(QStringLiteral("qtbase_de"), mitgeliefert))
         installTranslator(&qtDeutsch);
 }

@@ -83,14 +83,19 @@ QLineEdit* neuesFeld(QWidget* eltern, int index, QRect ort)
 
 } // namespace
 
-bool beendenBestaetigt(QWidget* fenster)
+void beendenFragen(QWidget* fenster, std::function<void(bool ok)> antwort)
 {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Abfrage"),
-                    QStringLiteral("Sind Sie sicher, dass Sie das Programm beenden wollen?"),
-                    QMessageBox::Ok | QMessageBox::Cancel, fenster);
-    box.setDefaultButton(QMessageBox::Ok);
-    box.setWindowModality(Qt::ApplicationModal);
-    return box.exec() == QMessageBox::Ok;
+    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Abfrage"),
+                                QStringLiteral("Sind Sie sicher, dass Sie das Programm beenden wollen?"),
+                                QMessageBox::Ok | QMessageBox::Cancel, fenster);
+    box->setDefaultButton(QMessageBox::Ok);
+    // open() would make the box modal to its window only; the help window
+    // must wait for the answer too.
+    box->setWindowModality(Qt::ApplicationModal);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(box, &QMessageBox::finished, box,
+                     [antwort = std::move(antwort)](int knopf) { antwort(knopf == QMessageBox::Ok); });
+    box->show();
 }
 
 Form1::Form1(Abfrage abfrage)
@@ -175,7 +180,9 @@ void Form1::load()
 {
     loadSequence();
     centre();
-    show();
+    // Not show(): where windows are full-screen by default (the browser), it
+    // would make this one so.
+    setVisible(true);
     Combo1->setFocus();
 }
 
@@ -185,6 +192,7 @@ void Form1::load()
 void Form1::loadSequence()
 {
     form2 = std::make_unique<Form2>();
+    connect(form2.get(), &Form2::versteckt, this, &Form1::wiederAktiv);
 
     Label1[0]->setText(QStringLiteral("Schneeregellast"));
     Label1[1]->setText(QStringLiteral("nominelle Schneelast"));
@@ -265,8 +273,21 @@ void Form1::command2Click()
 
 void Form1::command1Click()
 {
-    if (abfrage(this))
-        close();
+    abfrage(this, [this](bool ok) {
+        if (ok)
+            close();
+        else
+            wiederAktiv();
+    });
+}
+
+// When the box or the help window goes, the keyboard goes back to this window
+// and its last control. A window manager sees to that; where there is none
+// (the browser), no window would have the focus.
+void Form1::wiederAktiv()
+{
+    if (isVisible())
+        activateWindow();
 }
 
 // The application lives exactly as long as its main window. Qt would keep the

@@ -16,8 +16,10 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-// The exit question "Beenden" asks, over the given window: true for OK.
-bool beendenBestaetigt(QWidget* fenster);
+// The exit question "Beenden" asks, over the given window. It returns at once
+// and gives the answer, true for OK, once the box is closed: a box that waited
+// in its own event loop would need a call stack the browser cannot keep.
+void beendenFragen(QWidget* fenster, std::function<void(bool ok)> antwort);
 
 // The main window: the four inputs of the calculation, the two result lines,
 // and the buttons for the help and the exit.
@@ -26,8 +28,8 @@ class Form1 : public QWidget {
 
 public:
     // Tests that need only the answer to the exit question give it here.
-    using Abfrage = std::function<bool(QWidget* fenster)>;
-    explicit Form1(Abfrage abfrage = beendenBestaetigt);
+    using Abfrage = std::function<void(QWidget* fenster, std::function<void(bool ok)> antwort)>;
+    explicit Form1(Abfrage abfrage = beendenFragen);
     ~Form1() override;
 
     // Runs the load sequence while the window is hidden, then shows it.
@@ -56,6 +58,7 @@ private:
     void text1Change(int index);
     void command2Click();
     void command1Click();
+    void wiederAktiv();
     void rechnen();
 
     const Abfrage abfrage;

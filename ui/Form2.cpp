@@ -4,6 +4,7 @@
 #include "Platzieren.h"
 #include "Schrift.h"
 
+#include <QHideEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -77,9 +78,18 @@ void Form2::zeigen()
         Image2->setPixmap(Bild(QStringLiteral("TafelRechts")));
     }
     setWindowState(windowState() & ~Qt::WindowMinimized);
-    show();
+    // Not show(): where windows are full-screen by default (the browser), it
+    // would cover the main window.
+    setVisible(true);
     raise();
     activateWindow();
+}
+
+void Form2::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    if (!event->spontaneous())
+        emit versteckt();
 }
 
 void Form2::command1Click()

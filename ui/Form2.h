@@ -17,6 +17,13 @@ public:
     // visible and restores it if it was minimised.
     void zeigen();
 
+signals:
+    // Whenever the window is hidden or closed.
+    void versteckt();
+
+protected:
+    void hideEvent(QHideEvent* event) override;
+
 private:
     void createControls();
     void connectControls();

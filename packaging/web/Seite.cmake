@@ -1,0 +1,54 @@
+# The page: schneelast.js and schneelast.wasm with the page that loads them,
+# the symbol, the favicon and the licences. cmake --install build-wasm
+# --prefix build-web gathers them; web.sh adds the compressed copies.
+set(web ${CMAKE_CURRENT_LIST_DIR})
+
+# The browser has none of the desktop's fonts and no Qt texts: the Liberation
+# Sans of the desktop and Qt's German texts go into the program.
+set(liberation /usr/share/fonts/truetype/liberation)
+find_file(liberation_normal LiberationSans-Regular.ttf PATHS ${liberation} NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+find_file(liberation_fett LiberationSans-Bold.ttf PATHS ${liberation} NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+find_file(qt_deutsch qtbase_de.qm PATHS /usr/share/qt6/translations NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+foreach(datei ${liberation_normal} ${liberation_fett} ${qt_deutsch})
+    get_filename_component(name ${datei} NAME)
+    set_source_files_properties(${datei} PROPERTIES QT_RESOURCE_ALIAS ${name})
+endforeach()
+qt_add_resources(schneelast mitgeliefert PREFIX "/mitgeliefert"
+                 FILES ${liberation_normal} ${liberation_fett} ${qt_deutsch})
+target_link_options(schneelast PRIVATE -Oz)
+
+# The licences page: the program's, Qt's (linked in statically, so it says how
+# to relink) and that of the fonts, as Debian's package states it.
+function(als_html datei ergebnis)
+    file(READ ${datei} text)
+    string(REPLACE "&" "&amp;" text "${text}")
+    string(REPLACE "<" "&lt;" text "${text}")
+    string(REPLACE ">" "&gt;" text "${text}")
+    set(${ergebnis} "${text}" PARENT_SCOPE)
+endfunction()
+als_html(${PROJECT_SOURCE_DIR}/LICENSE LIZENZ)
+als_html(${QT6_INSTALL_PREFIX}/LICENSES/LGPL-3.0-only.txt LGPL)
+als_html(${QT6_INSTALL_PREFIX}/LICENSES/GPL-3.0-only.txt GPL)
+als_html(/usr/share/doc/fonts-liberation/copyright SCHRIFTEN)
+file(READ /usr/share/doc/fonts-liberation/copyright schriften_lizenz)
+# Liberation 1 is under the GPL 2 with a font exception, Liberation 2 under the
+# SIL Open Font License; Debian's copyright file names the GPL 2 by its path.
+if(schriften_lizenz MATCHES "/usr/share/common-licenses/GPL-2")
+    als_html(/usr/share/common-licenses/GPL-2 GPL2)
+    set(SCHRIFTEN "${SCHRIFTEN}</pre>\n<h3>GNU General Public License, Version 2</h3>\n<pre>${GPL2}")
+endif()
+execute_process(COMMAND dpkg-query -W -f=\${Version} qt6-base-dev OUTPUT_VARIABLE QT_PAKET OUTPUT_STRIP_TRAILING_WHITESPACE)
+execute_process(COMMAND dpkg-query -W -f=\${Version} fonts-liberation OUTPUT_VARIABLE SCHRIFTEN_PAKET OUTPUT_STRIP_TRAILING_WHITESPACE)
+configure_file(${web}/lizenzen.html.in ${PROJECT_BINARY_DIR}/lizenzen.html @ONLY)
+
+set(TITEL "Schnee- und Eislasten  (ÖNorm B 4013)")
+install(FILES $<TARGET_FILE_DIR:schneelast>/schneelast.js $<TARGET_FILE_DIR:schneelast>/schneelast.wasm
+              ${web}/laden.js ${web}/seite.css ${PROJECT_SOURCE_DIR}/assets/Symbol.svg
+              ${PROJECT_BINARY_DIR}/lizenzen.html DESTINATION .)
+install(FILES ${PROJECT_SOURCE_DIR}/assets/Symbol.ico DESTINATION . RENAME favicon.ico)
+# The page knows the size of the program, for the progress while it arrives.
+install(CODE "
+    file(SIZE \"$<TARGET_FILE_DIR:schneelast>/schneelast.wasm\" WASM_BYTES)
+    set(TITEL \"${TITEL}\")
+    configure_file(\"${web}/index.html.in\" \"\${CMAKE_INSTALL_PREFIX}/index.html\" @ONLY)
+")

@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# Builds schneelast for the browser with Qt for WebAssembly and tests it: Qt
+# from Debian's own qt6-base source package with Debian's emscripten (once,
+# into a cache outside the clone), then the program and its core tests; the
+# core tests run under Node.js, the page in headless Chromium. Leaves in
+# build-web/ the static files for any web server, with .br and .gz copies of
+# the large ones beside them.
+set -euo pipefail
+cd "$(dirname "$0")"
+projekt=$(pwd)
+. ./setup.sh
+installiere $pakete_bauen $pakete_web
+command -v npm >/dev/null || installiere npm
+
+cache=${SCHNEELAST_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/schneelast}/web
+version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
+emscripten=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
+mkdir -p "$cache"
+
+# Only what the program uses: Widgets without the dialogs and views it has no
+# use for, Qt's own copies of the libraries it draws with, built for size.
+# The browser platform of Qt 6.4 draws through WebGL, so OpenGL ES stays.
+qt_optionen="-platform wasm-emscripten -static -release -optimize-size -nomake examples -nomake tests
+ -qt-zlib -qt-libpng -qt-libjpeg -qt-freetype -qt-harfbuzz -qt-pcre -qt-doubleconversion
+ -no-fontconfig -no-glib -no-icu -no-dbus
+ -no-feature-sql -no-feature-network -no-feature-printsupport -no-feature-concurrent -no-feature-xml
+ -no-feature-testlib -no-feature-zstd -no-feature-gif -no-feature-ico -no-feature-pdf -no-feature-movie
+ -no-feature-textodfwriter -no-feature-textmarkdownreader -no-feature-textmarkdownwriter
+ -no-feature-style-stylesheet -no-feature-calendarwidget -no-feature-colordialog -no-feature-filedialog
+ -no-feature-fontdialog -no-feature-fontcombobox -no-feature-inputdialog -no-feature-errormessage
+ -no-feature-progressdialog -no-feature-wizard -no-feature-mdiarea -no-feature-dockwidget
+ -no-feature-toolbox -no-feature-dial -no-feature-lcdnumber -no-feature-splashscreen
+ -no-feature-keysequenceedit -no-feature-datetimeedit -no-feature-columnview -no-feature-treewidget
+ -no-feature-tablewidget -no-feature-undoview -no-feature-datawidgetmapper -no-feature-graphicsview
+ -no-feature-graphicseffect -no-feature-syntaxhighlighter"
+schluessel=$(printf '%s' "$qt_optionen" | md5sum | cut -c1-8)
+qt=$cache/qt-$version-$schluessel
+
+# Qt's set-up for the browser looks for an emsdk folder; Debian's emscripten
+# is not one, so a folder with its configuration and a link to emcc stands in.
+export EMSDK=$cache/emsdk
+mkdir -p "$EMSDK/up"
+echo "EMSCRIPTEN_ROOT = 'up'" > "$EMSDK/.emscripten"
+ln -sf /usr/bin/emcc "$EMSDK/up/emcc"
+# emcc runs on Debian's Node.js and Python, which another installation on
+# PATH may shadow.
+export NODE_PATH=/usr/share/nodejs EMSDK_PYTHON=/usr/bin/python3
+
+# Debian's Qt source needs a deb-src entry beside the machine's deb entry.
+quellen_eintragen() {
+    apt-get source --print-uris "qt6-base=$version" >/dev/null 2>&1 && return 0
+    printf 'Types: deb-src\nURIs: %s\nSuites: %s\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n' \
+        "$(eigener_spiegel)" "$(. /etc/os-release && echo "$VERSION_CODENAME")" > "$cache/quellen.sources"
+    als_root cp "$cache/quellen.sources" /etc/apt/sources.list.d/schneelast-quellen.sources &&
+        als_root apt-get update -qq ||
+        { echo "Bitte als root eine deb-src-Quelle eintragen: $cache/quellen.sources" >&2; exit 1; }
+}
+
+# Qt for the browser, reused when a build of this version and these options
+# is complete.
+baue_qt() {
+    [ -f "$qt/.fertig" ] && return 0
+    echo "Baue Qt $version für den Browser (einmal, in $qt)"
+    quellen_eintragen
+    rm -rf "$qt" "$cache/qt-quelle" "$cache/qt-bau"
+    mkdir -p "$cache/qt-quelle" "$cache/qt-bau"
+    (cd "$cache/qt-quelle" && apt-get source -qq --download-only "qt6-base=$version" &&
+        dpkg-source -x --no-check ./*.dsc quelle >/dev/null)
+    # shellcheck disable=SC2086
+    (cd "$cache/qt-bau" && "$cache/qt-quelle/quelle/configure" -prefix "$qt" -qt-host-path /usr $qt_optionen \
+        -- -G Ninja -DCMAKE_TOOLCHAIN_FILE="$emscripten" -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+        >"$cache/qt-konfiguration.log" 2>&1) ||
+        { tail -n 30 "$cache/qt-konfiguration.log"; exit 1; }
+    cmake --build "$cache/qt-bau" --parallel
+    cmake --install "$cache/qt-bau" >/dev/null
+    mkdir -p "$qt/LICENSES"
+    cp "$cache/qt-quelle/quelle/LICENSES/LGPL-3.0-only.txt" "$cache/qt-quelle/quelle/LICENSES/GPL-3.0-only.txt" "$qt/LICENSES/"
+    rm -rf "$cache/qt-quelle" "$cache/qt-bau"
+    touch "$qt/.fertig"
+}
+
+baue_qt
