@@ -10,9 +10,10 @@ pakete_frisch="debootstrap git xvfb openbox wmctrl xdotool"
 pakete_windows="g++-mingw-w64-x86-64-posix wine wine64 nsis dpkg-dev googletest xvfb xdotool wmctrl openbox"
 # What tests/orca.sh needs.
 pakete_orca="orca at-spi2-core dbus xvfb xdotool"
-# What web.sh needs: emscripten, Debian's Qt sources (dpkg-dev), Chromium for
-# the page tests, brotli for the compressed copies, Node.js for both.
-pakete_web="emscripten dpkg-dev chromium brotli nodejs"
+# What web.sh needs: emscripten, Debian's Qt sources (dpkg-dev), GoogleTest's
+# sources, brotli for the compressed copies, Chromium and tesseract (which
+# with imagemagick reads the windows as a user does) for the page tests.
+pakete_web="emscripten dpkg-dev googletest chromium brotli nodejs tesseract-ocr tesseract-ocr-deu imagemagick"
 
 als_root() {
     if [ "$(id -u)" -eq 0 ]; then
@@ -51,6 +52,13 @@ installiere() {
         echo "Bitte als root installieren: apt-get install$fehlend" >&2
         exit 1
     fi
+}
+
+# The core and its fuzzer, with clang, in build-fuzz (tests/fuzz.sh, web.sh).
+baue_fuzzer() {
+    installiere cmake ninja-build clang libclang-rt-14-dev
+    CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSCHNEELAST_FUZZER=ON >/dev/null
+    cmake --build build-fuzz
 }
 
 baue() {

@@ -80,3 +80,47 @@ baue_qt() {
 }
 
 baue_qt
+
+# GoogleTest from Debian's sources, for the core tests under Node.js.
+gtest=$cache/googletest-$(dpkg-query -W -f='${Version}' googletest)
+baue_googletest() {
+    [ -f "$gtest/.fertig" ] && return 0
+    rm -rf "$gtest" "$cache/gtest-bau"
+    cmake -S /usr/src/googletest -B "$cache/gtest-bau" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$emscripten" \
+        -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$gtest" -DBUILD_GMOCK=OFF \
+        -Dgtest_disable_pthreads=ON >/dev/null
+    cmake --build "$cache/gtest-bau" --parallel >/dev/null
+    cmake --install "$cache/gtest-bau" >/dev/null
+    rm -rf "$cache/gtest-bau"
+    touch "$gtest/.fertig"
+}
+baue_googletest
+
+# The program and the core tests; the tests run under Node.js.
+"$qt/bin/qt-cmake" -S . -B build-wasm -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DQT_CHAINLOAD_TOOLCHAIN_FILE="$emscripten" -DCMAKE_FIND_ROOT_PATH="$gtest" -DCMAKE_PREFIX_PATH="$gtest" \
+    -DBUILD_TESTING=ON "$@" >/dev/null
+cmake --build build-wasm --parallel
+ctest --test-dir build-wasm --output-on-failure --timeout 600
+
+# The same digits as on the desktop: the fuzzer's checks, built natively with
+# clang and for the browser, must give the same checksum of every text.
+baue_fuzzer
+nativ=$(build-fuzz/tests/fuzz/Zufallslauf tests/fuzz/korpus/*)
+browser=$(node build-wasm/tests/fuzz/Zufallslauf.js tests/fuzz/korpus/*)
+echo "Zufallslauf: Desktop: $nativ; Browser: $browser"
+[ "$nativ" = "$browser" ] || { echo "Der Browser rechnet andere Ziffern als der Desktop" >&2; exit 1; }
+
+# The static files, with compressed copies beside the large ones for servers
+# that serve them precompressed.
+rm -rf build-web
+cmake --install build-wasm --prefix build-web >/dev/null
+for datei in build-web/*.wasm build-web/*.js build-web/*.html; do
+    brotli -q 11 -f -k "$datei"
+    gzip -9 -n -f -k "$datei"
+done
+
+# The page in headless Chromium, under German and English browser settings.
+(cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
+node tests/web/Seitentest.mjs build-web
+ls -l build-web

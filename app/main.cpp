@@ -11,10 +11,12 @@ int main(int argc, char* argv[])
 #ifdef __EMSCRIPTEN__
     // In the browser exec() hands control back to the page and never returns:
     // the program ends here when its last window closes, and the page shows so.
-    // Queued, so that the exit unwinds from the event loop, which expects it,
-    // and not from inside the browser's key or mouse handler.
-    QObject::connect(&anwendung, &QGuiApplication::lastWindowClosed, &anwendung, [] { emscripten_force_exit(0); },
-                     Qt::QueuedConnection);
+    // Called back by the browser afresh, so that the exit unwinds from a call
+    // that expects it and not from inside a key or mouse handler, and after
+    // Qt's event loop has stopped.
+    QObject::connect(&anwendung, &QGuiApplication::lastWindowClosed, [] {
+        emscripten_async_call([](void*) { emscripten_force_exit(0); }, nullptr, 0);
+    });
 #endif
     Form1 form1;
     form1.load();

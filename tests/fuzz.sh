@@ -5,9 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . ./setup.sh
-installiere cmake ninja-build clang libclang-rt-14-dev
-CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSCHNEELAST_FUZZER=ON >/dev/null
-cmake --build build-fuzz
+baue_fuzzer
 korpus=$(mktemp -d)
 trap 'rm -rf "$korpus"' EXIT
 build-fuzz/tests/fuzz/RechnenFuzzer -max_total_time="${1:-60}" -max_len=4096 -print_final_stats=1 \

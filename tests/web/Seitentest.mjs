@@ -1,0 +1,231 @@
+// The browser build in headless Chromium, used as a user uses it: by mouse
+// and keyboard, read from the clipboard and, through tesseract, from the
+// screen. Once with German and once with English browser settings. The page
+// is served from 127.0.0.1 the way a web server serves it, precompressed
+// files included. Usage: node Seitentest.mjs <folder>
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { createReadStream, existsSync, mkdtempSync, rmSync, statSync } from 'node:fs';
+import { createServer } from 'node:http';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import puppeteer from 'puppeteer-core';
+
+const ordner = path.resolve(process.argv[2] ?? 'build-web');
+const titel = 'Schnee- und Eislasten  (ÖNorm B 4013)';
+// A 1366×768 screen leaves a browser window about this much page.
+const ansicht = { width: 1366, height: 657 };
+const arten = {
+  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
+  '.css': 'text/css', '.svg': 'image/svg+xml', '.ico': 'image/vnd.microsoft.icon',
+};
+
+function dienen(anfrage, antwort) {
+  let name = decodeURIComponent(new URL(anfrage.url, 'http://x').pathname);
+  if (name.endsWith('/'))
+    name += 'index.html';
+  const datei = path.join(ordner, path.normalize(name));
+  if (!datei.startsWith(ordner) || !existsSync(datei) || !statSync(datei).isFile()) {
+    antwort.writeHead(404).end();
+    return;
+  }
+  const kopf = { 'Content-Type': arten[path.extname(datei)] ?? 'application/octet-stream', 'Vary': 'Accept-Encoding' };
+  let quelle = datei;
+  if (/\bbr\b/.test(anfrage.headers['accept-encoding'] ?? '') && existsSync(datei + '.br')) {
+    quelle = datei + '.br';
+    kopf['Content-Encoding'] = 'br';
+  }
+  kopf['Content-Length'] = statSync(quelle).size;
+  antwort.writeHead(200, kopf);
+  createReadStream(quelle).pipe(antwort);
+}
+
+function chromium() {
+  if (process.env.CHROMIUM)
+    return process.env.CHROMIUM;
+  for (const name of ['chromium', 'chromium-browser', 'google-chrome']) {
+    try {
+      return execFileSync('which', [name], { encoding: 'utf8' }).trim();
+    } catch {
+      // next name
+    }
+  }
+  throw new Error('Kein Chromium gefunden; CHROMIUM=/pfad/zu/chromium setzen');
+}
+
+const warte = (ms) => new Promise((fertig) => setTimeout(fertig, ms));
+const arbeitsordner = mkdtempSync(path.join(tmpdir(), 'seitentest-'));
+let aufnahmen = 0;
+
+// The text tesseract reads in a part of the page, enlarged and reduced to
+// black and white for it, so that light text on a title bar or a focused
+// button reads as well as dark text on grey.
+async function lies(seite, ausschnitt) {
+  const bild = path.join(arbeitsordner, `${++aufnahmen}.png`);
+  await seite.screenshot({ path: bild, clip: ausschnitt });
+  execFileSync('convert', [bild, '-resize', '300%', '-colorspace', 'Gray', '-threshold', '60%', bild]);
+  return execFileSync('tesseract', [bild, '-', '-l', 'deu', '--psm', '6'],
+                      { encoding: 'utf8', stdio: ['ignore', 'pipe', 'ignore'] })
+    .replace(/\s+/g, ' ').trim();
+}
+
+// Waits until tesseract reads the text in the part of the page.
+async function erscheint(seite, ausschnitt, muster, was) {
+  let gelesen = '';
+  for (let versuch = 0; versuch < 40; ++versuch) {
+    gelesen = await lies(seite, ausschnitt);
+    if (muster.test(gelesen))
+      return gelesen;
+    await warte(250);
+  }
+  assert.fail(`${was}: ${muster} nicht zu lesen, gelesen: "${gelesen}"`);
+}
+
+async function verschwindet(seite, ausschnitt, muster, was) {
+  let gelesen = '';
+  for (let versuch = 0; versuch < 40; ++versuch) {
+    gelesen = await lies(seite, ausschnitt);
+    if (!muster.test(gelesen))
+      return;
+    await warte(250);
+  }
+  assert.fail(`${was}: ${muster} bleibt zu lesen: "${gelesen}"`);
+}
+
+async function taste(seite, mitStrg, taste) {
+  if (mitStrg)
+    await seite.keyboard.down('Control');
+  await seite.keyboard.press(taste);
+  if (mitStrg)
+    await seite.keyboard.up('Control');
+}
+
+// The windows lie where they lie on a desktop: centred on the screen, which
+// in the page is #bildschirm.
+async function orte(seite) {
+  const schirm = await seite.$eval('#bildschirm', (e) => {
+    const r = e.getBoundingClientRect();
+    return { x: r.x + scrollX, y: r.y + scrollY, breite: r.width, hoehe: r.height };
+  });
+  const fenster = (breite, hoehe) => ({
+    x: schirm.x + Math.floor((schirm.breite - breite) / 2),
+    y: schirm.y + Math.floor((schirm.hoehe - hoehe) / 2),
+  });
+  return { schirm, haupt: fenster(533, 442), hilfe: fenster(824, 647) };
+}
+
+async function sprache(browser, adresse, code, komma) {
+  const fehler = [];
+  const kontext = await browser.createBrowserContext();
+  await kontext.overridePermissions(adresse, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+  const seite = await kontext.newPage();
+  seite.on('console', (m) => { if (m.type() === 'error') fehler.push(`Konsole: ${m.text()}`); });
+  seite.on('pageerror', (e) => fehler.push(`Seite: ${e.message}`));
+  seite.on('requestfailed', (a) => fehler.push(`Anfrage: ${a.url()} ${a.failure()?.errorText}`));
+  seite.on('response', (a) => { if (a.status() >= 400) fehler.push(`Antwort ${a.status()}: ${a.url()}`); });
+  await seite.setViewport(ansicht);
+  const z = (text) => text.replaceAll(',', komma);
+
+  // The page before the program runs: German, titled, a symbol, the loading view.
+  await seite.goto(adresse, { waitUntil: 'domcontentloaded' });
+  assert.equal(await seite.$eval('html', (e) => e.lang), 'de');
+  assert.equal(await seite.$eval('title', (e) => e.textContent), titel);
+  assert.equal(await seite.$eval('#status', (e) => e.textContent), 'Wird geladen …');
+  assert.ok(await seite.$('#laden progress'));
+  assert.ok(await seite.$eval('link[rel=icon]', (e) => fetch(e.href).then((a) => a.ok)));
+  await seite.waitForSelector('#laden', { hidden: true, timeout: 60000 });
+
+  // The main window with its caption and the defaults' results.
+  let { schirm, haupt, hilfe } = await orte(seite);
+  const hauptfenster = { x: haupt.x - 4, y: haupt.y - 30, width: 541, height: 476 };
+  await erscheint(seite, { ...hauptfenster, height: 30 }, /Schnee- und Eislasten \(ÖNorm B 4013/, 'Titel');
+  const kopiere = async (y) => {
+    await seite.mouse.move(haupt.x + 50, haupt.y + y);
+    await seite.mouse.down();
+    await seite.mouse.move(haupt.x + 480, haupt.y + y, { steps: 5 });
+    await seite.mouse.up();
+    await taste(seite, true, 'KeyC');
+    await warte(200);
+    return seite.evaluate(() => navigator.clipboard.readText());
+  };
+  assert.equal(await kopiere(314), z('Schneeregellast = 1,68  kN/m²'));
+  assert.equal(await kopiere(346), z('nominelle Schneelast = 1,68  kN/m²'));
+
+  // A new altitude, typed.
+  await seite.mouse.click(haupt.x + 80, haupt.y + 241);
+  await taste(seite, true, 'KeyA');
+  await seite.keyboard.type('1000');
+  assert.equal(await kopiere(314), z('Schneeregellast = 3,65  kN/m²'));
+  assert.equal(await kopiere(346), z('nominelle Schneelast = 3,65  kN/m²'));
+  if (code === 'de-AT')
+    await seite.screenshot({ path: path.join(path.dirname(ordner), 'build-wasm', 'Seite.png') });
+
+  // "Hilfe": the whole window, from its title to its button, the page
+  // scrolled as far as it goes; its "Beenden" gives the keyboard back to
+  // "Hilfe", so Space opens it again.
+  const zeigeHilfe = async (wie) => {
+    await wie();
+    await erscheint(seite, { x: hilfe.x - 4, y: hilfe.y - 30, width: 420, height: 82 },
+                    /Hilfe.*7\.4\.2 Einfluß der Dachform/, 'Hilfefenster');
+    await seite.evaluate(() => scrollTo(0, document.documentElement.scrollHeight));
+    const unten = await seite.evaluate(() => scrollY);
+    assert.ok(hilfe.y + 647 + 4 <= unten + ansicht.height, 'das Hilfefenster reicht über die Seite hinaus');
+    await erscheint(seite, { x: hilfe.x + 700, y: hilfe.y + 588, width: 100, height: 40 }, /Beenden/,
+                    'Knopf der Hilfe');
+    await seite.mouse.click(hilfe.x + 748, hilfe.y + 608 - unten);
+    await seite.evaluate(() => scrollTo(0, 0));
+    await verschwindet(seite, { x: hilfe.x + 8, y: hilfe.y + 8, width: 400, height: 44 }, /7\.4\.2/, 'Hilfe');
+  };
+  await zeigeHilfe(() => seite.mouse.click(haupt.x + 444, haupt.y + 160));
+  await zeigeHilfe(() => taste(seite, false, 'Space'));
+
+  // "Beenden": the question with German buttons; Escape cancels and gives the
+  // keyboard back to "Beenden"; Enter is OK and ends the program.
+  const frage = /Abfrage.*Sind Sie sicher, dass Sie das Programm beenden wollen\?.*OK.*Abbrechen/;
+  await seite.mouse.click(haupt.x + 452, haupt.y + 408);
+  await erscheint(seite, hauptfenster, frage, 'Abfrage');
+  await taste(seite, false, 'Escape');
+  await verschwindet(seite, hauptfenster, /Abfrage/, 'Abfrage nach Escape');
+  await taste(seite, false, 'Space');
+  await erscheint(seite, hauptfenster, frage, 'Abfrage über die Leertaste');
+  await taste(seite, false, 'Enter');
+  await seite.waitForSelector('#beendet', { visible: true });
+  assert.equal(await seite.$eval('#bildschirm', (e) => e.hidden), true);
+  assert.match(await seite.$eval('#beendet', (e) => e.textContent), /schneelast wurde beendet\./);
+
+  // The link starts it again.
+  await Promise.all([seite.waitForNavigation(), seite.click('#beendet a')]);
+  await seite.waitForSelector('#laden', { hidden: true, timeout: 60000 });
+  ({ schirm, haupt, hilfe } = await orte(seite));
+  assert.equal(await kopiere(314), z('Schneeregellast = 1,68  kN/m²'));
+
+  assert.deepEqual(fehler, []);
+  await kontext.close();
+  console.log(`Seitentest ${code}: bestanden (Bildschirm ${schirm.breite}×${schirm.hoehe})`);
+}
+
+const server = createServer(dienen);
+await new Promise((fertig) => server.listen(0, '127.0.0.1', fertig));
+const adresse = `http://127.0.0.1:${server.address().port}/`;
+const argumente = [
+  '--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run',
+  '--disable-quic', '--enable-unsafe-swiftshader',
+];
+// Chromium refuses to run as root without this; users are not root.
+if (process.getuid?.() === 0)
+  argumente.push('--no-sandbox');
+try {
+  for (const [code, komma] of [['de-AT', ','], ['en-US', '.']]) {
+    const browser = await puppeteer.launch({
+      executablePath: chromium(), headless: true, args: [...argumente, `--accept-lang=${code}`],
+    });
+    try {
+      await sprache(browser, adresse, code, komma);
+    } finally {
+      await browser.close();
+    }
+  }
+} finally {
+  server.close();
+  rmSync(arbeitsordner, { recursive: true, force: true });
+}
