@@ -17,7 +17,10 @@
 enum class Antwort { Ok, Enter, Abbrechen, Escape, SchliessfeldDerAbfrage };
 enum class Hilfe { NieGezeigt, Sichtbar, Versteckt, Geschlossen };
 Q_DECLARE_METATYPE(Antwort)
+// How a window over the main window goes.
+enum class Weg { BeendenInDerHilfe, SchliessfeldDerHilfe, AbfrageMitEscape, AbfrageAbgebrochen };
 Q_DECLARE_METATYPE(Hilfe)
+Q_DECLARE_METATYPE(Weg)
 
 namespace {
 
@@ -302,6 +305,47 @@ private slots:
         QCOMPARE(beendet, endet);
         QCOMPARE(form->isVisible(), !endet);
         QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    // Where no window manager activates the next window (the browser), the
+    // program gives the keyboard back: to the button that opened the window.
+    void tastaturKehrtZurueck_data()
+    {
+        QTest::addColumn<Weg>("weg");
+        QTest::addColumn<int>("knopf");
+        QTest::newRow("beendenInDerHilfe") << Weg::BeendenInDerHilfe << 2;
+        QTest::newRow("schliessfeldDerHilfe") << Weg::SchliessfeldDerHilfe << 2;
+        QTest::newRow("abfrageMitEscape") << Weg::AbfrageMitEscape << 1;
+        QTest::newRow("abfrageAbgebrochen") << Weg::AbfrageAbgebrochen << 1;
+    }
+
+    void tastaturKehrtZurueck()
+    {
+        QFETCH(Weg, weg);
+        QFETCH(int, knopf);
+        fenster->command(knopf)->setFocus();
+        switch (weg) {
+        case Weg::BeendenInDerHilfe:
+        case Weg::SchliessfeldDerHilfe:
+            fenster->command(2)->click();
+            QVERIFY(QTest::qWaitForWindowActive(hilfe()));
+            if (weg == Weg::BeendenInDerHilfe)
+                hilfe()->findChild<QPushButton*>("Command1")->click();
+            else
+                hilfe()->close();
+            break;
+        case Weg::AbfrageMitEscape:
+        case Weg::AbfrageAbgebrochen:
+            QVERIFY(!beendenMit([weg](QMessageBox* box) {
+                if (weg == Weg::AbfrageMitEscape)
+                    QTest::keyClick(box, Qt::Key_Escape);
+                else
+                    box->button(QMessageBox::Cancel)->click();
+            }));
+            break;
+        }
+        QTRY_COMPARE(QApplication::activeWindow(), form.get());
+        QCOMPARE(QApplication::focusWidget(), fenster->command(knopf));
     }
 
     void abbrechenAendertNichts_data()
