@@ -139,6 +139,14 @@ async function sprache(browser, adresse, code, komma) {
   let { schirm, haupt, hilfe } = await orte(seite);
   const hauptfenster = { x: haupt.x - 4, y: haupt.y - 30, width: 541, height: 476 };
   await erscheint(seite, { ...hauptfenster, height: 30 }, /Schnee- und Eislasten \(ÖNorm B 4013/, 'Titel');
+  const frage = /Abfrage.*Sind Sie sicher, dass Sie das Programm beenden wollen\?.*OK.*Abbrechen/;
+
+  // The focus starts in the zone list; "Beenden" comes next in the tab order.
+  await taste(seite, false, 'Tab');
+  await taste(seite, false, 'Space');
+  await erscheint(seite, hauptfenster, frage, 'Abfrage nach Tab');
+  await taste(seite, false, 'Escape');
+  await verschwindet(seite, hauptfenster, /Abfrage/, 'Abfrage nach Escape');
   const kopiere = async (y) => {
     await seite.mouse.move(haupt.x + 50, haupt.y + y);
     await seite.mouse.down();
@@ -181,7 +189,6 @@ async function sprache(browser, adresse, code, komma) {
 
   // "Beenden": the question with German buttons; Escape cancels and gives the
   // keyboard back to "Beenden"; Enter is OK and ends the program.
-  const frage = /Abfrage.*Sind Sie sicher, dass Sie das Programm beenden wollen\?.*OK.*Abbrechen/;
   await seite.mouse.click(haupt.x + 452, haupt.y + 408);
   await erscheint(seite, hauptfenster, frage, 'Abfrage');
   await taste(seite, false, 'Escape');
@@ -204,16 +211,46 @@ async function sprache(browser, adresse, code, komma) {
   console.log(`Seitentest ${code}: bestanden (Bildschirm ${schirm.breite}×${schirm.hoehe})`);
 }
 
+// While the program arrives slowly, the loading view shows how far it is.
+async function ladeanzeige(browser, adresse) {
+  const seite = await browser.newPage();
+  const cdp = await seite.createCDPSession();
+  await cdp.send('Network.emulateNetworkConditions',
+                 { offline: false, latency: 20, downloadThroughput: 1_000_000, uploadThroughput: 1_000_000 });
+  await seite.goto(adresse, { waitUntil: 'domcontentloaded' });
+  await seite.waitForFunction(() => {
+    const wert = document.getElementById('fortschritt').value;
+    return wert > 0.1 && wert < 0.9 && !document.getElementById('laden').hidden;
+  }, { timeout: 30000 });
+  await seite.close();
+}
+
+// A browser without WebAssembly or WebGL gets a German message instead.
+async function ohne(argumente, adresse, muster, vorher = () => {}) {
+  const browser = await puppeteer.launch({ executablePath: chromium(), headless: true, args: argumente });
+  try {
+    const seite = await browser.newPage();
+    await seite.evaluateOnNewDocument(vorher);
+    await seite.goto(adresse);
+    await seite.waitForSelector('#status[role=alert]');
+    assert.match(await seite.$eval('#status', (e) => e.textContent), muster);
+  } finally {
+    await browser.close();
+  }
+}
+
 const server = createServer(dienen);
 await new Promise((fertig) => server.listen(0, '127.0.0.1', fertig));
 const adresse = `http://127.0.0.1:${server.address().port}/`;
-const argumente = [
+const grundlage = [
   '--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run',
-  '--disable-quic', '--enable-unsafe-swiftshader',
+  '--disable-quic',
 ];
 // Chromium refuses to run as root without this; users are not root.
 if (process.getuid?.() === 0)
-  argumente.push('--no-sandbox');
+  grundlage.push('--no-sandbox');
+// Headless Chromium has no graphics card; WebGL runs on its software renderer.
+const argumente = [...grundlage, '--enable-unsafe-swiftshader'];
 try {
   for (const [code, komma] of [['de-AT', ','], ['en-US', '.']]) {
     const browser = await puppeteer.launch({
@@ -221,10 +258,18 @@ try {
     });
     try {
       await sprache(browser, adresse, code, komma);
+      if (code === 'de-AT')
+        await ladeanzeige(browser, adresse);
     } finally {
       await browser.close();
     }
   }
+  await ohne([...grundlage, '--disable-webgl', '--disable-3d-apis'], adresse,
+             /^schneelast läuft in diesem Browser nicht: WebGL ist nicht verfügbar/);
+  // Chromium cannot be started without WebAssembly; the page is opened as if.
+  await ohne(argumente, adresse, /^schneelast läuft in diesem Browser nicht: Er kann kein WebAssembly ausführen/,
+             () => { delete globalThis.WebAssembly; });
+  console.log('Seitentest: Ladeanzeige und Meldungen ohne WebGL und ohne WebAssembly bestanden');
 } finally {
   server.close();
   rmSync(arbeitsordner, { recursive: true, force: true });
