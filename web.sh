@@ -122,5 +122,5 @@ done
 
 # The page in headless Chromium, under German and English browser settings.
 (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
-node tests/web/Seitentest.mjs build-web
+node tests/web/Seitentest.mjs build-web build-wasm/seitentest
 ls -l build-web

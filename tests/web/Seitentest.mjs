@@ -2,59 +2,23 @@
 // and keyboard, read from the clipboard and, through tesseract, from the
 // screen. Once with German and once with English browser settings. The page
 // is served from 127.0.0.1 the way a web server serves it, precompressed
-// files included. Usage: node Seitentest.mjs <folder>
+// files included. Usage: node Seitentest.mjs <folder> [folder for the screenshots]
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { createReadStream, existsSync, mkdtempSync, rmSync, statSync } from 'node:fs';
-import { createServer } from 'node:http';
+import { mkdirSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import puppeteer from 'puppeteer-core';
+import { argumente, chromium, dienen, grundlage, puppeteer } from './Dienst.mjs';
 
 const ordner = path.resolve(process.argv[2] ?? 'build-web');
 const titel = 'Schnee- und Eislasten  (ÖNorm B 4013)';
 // A 1366×768 screen leaves a browser window about this much page.
 const ansicht = { width: 1366, height: 657 };
-const arten = {
-  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
-  '.css': 'text/css', '.svg': 'image/svg+xml', '.ico': 'image/vnd.microsoft.icon',
-};
-
-function dienen(anfrage, antwort) {
-  let name = decodeURIComponent(new URL(anfrage.url, 'http://x').pathname);
-  if (name.endsWith('/'))
-    name += 'index.html';
-  const datei = path.join(ordner, path.normalize(name));
-  if (!datei.startsWith(ordner) || !existsSync(datei) || !statSync(datei).isFile()) {
-    antwort.writeHead(404).end();
-    return;
-  }
-  const kopf = { 'Content-Type': arten[path.extname(datei)] ?? 'application/octet-stream', 'Vary': 'Accept-Encoding' };
-  let quelle = datei;
-  if (/\bbr\b/.test(anfrage.headers['accept-encoding'] ?? '') && existsSync(datei + '.br')) {
-    quelle = datei + '.br';
-    kopf['Content-Encoding'] = 'br';
-  }
-  kopf['Content-Length'] = statSync(quelle).size;
-  antwort.writeHead(200, kopf);
-  createReadStream(quelle).pipe(antwort);
-}
-
-function chromium() {
-  if (process.env.CHROMIUM)
-    return process.env.CHROMIUM;
-  for (const name of ['chromium', 'chromium-browser', 'google-chrome']) {
-    try {
-      return execFileSync('which', [name], { encoding: 'utf8' }).trim();
-    } catch {
-      // next name
-    }
-  }
-  throw new Error('Kein Chromium gefunden; CHROMIUM=/pfad/zu/chromium setzen');
-}
-
 const warte = (ms) => new Promise((fertig) => setTimeout(fertig, ms));
-const arbeitsordner = mkdtempSync(path.join(tmpdir(), 'seitentest-'));
+// The screenshots that were read, and one of each window as it opens.
+const arbeitsordner = process.argv[3] ? path.resolve(process.argv[3]) : mkdtempSync(path.join(tmpdir(), 'seitentest-'));
+rmSync(arbeitsordner, { recursive: true, force: true });
+mkdirSync(arbeitsordner, { recursive: true });
 let aufnahmen = 0;
 
 // The text tesseract reads in a part of the page, enlarged and reduced to
@@ -140,6 +104,9 @@ async function sprache(browser, adresse, code, komma) {
   const hauptfenster = { x: haupt.x - 4, y: haupt.y - 30, width: 541, height: 476 };
   await erscheint(seite, { ...hauptfenster, height: 30 }, /Schnee- und Eislasten \(ÖNorm B 4013/, 'Titel');
   const frage = /Abfrage.*Sind Sie sicher, dass Sie das Programm beenden wollen\?.*OK.*Abbrechen/;
+  // For a look: the window as it opens, with some of the page around it.
+  await seite.screenshot({ path: path.join(arbeitsordner, `Seite-${code}.png`),
+                           clip: { x: haupt.x - 60, y: haupt.y - 60, width: 653, height: 532 } });
 
   // The focus starts in the zone list; "Beenden" comes next in the tab order.
   await taste(seite, false, 'Tab');
@@ -165,8 +132,6 @@ async function sprache(browser, adresse, code, komma) {
   await seite.keyboard.type('1000');
   assert.equal(await kopiere(314), z('Schneeregellast = 3,65  kN/m²'));
   assert.equal(await kopiere(346), z('nominelle Schneelast = 3,65  kN/m²'));
-  if (code === 'de-AT')
-    await seite.screenshot({ path: path.join(path.dirname(ordner), 'build-wasm', 'Seite.png') });
 
   // "Hilfe": the whole window, from its title to its button, the page
   // scrolled as far as it goes; its "Beenden" gives the keyboard back to
@@ -239,18 +204,7 @@ async function ohne(argumente, adresse, muster, vorher = () => {}) {
   }
 }
 
-const server = createServer(dienen);
-await new Promise((fertig) => server.listen(0, '127.0.0.1', fertig));
-const adresse = `http://127.0.0.1:${server.address().port}/`;
-const grundlage = [
-  '--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run',
-  '--disable-quic',
-];
-// Chromium refuses to run as root without this; users are not root.
-if (process.getuid?.() === 0)
-  grundlage.push('--no-sandbox');
-// Headless Chromium has no graphics card; WebGL runs on its software renderer.
-const argumente = [...grundlage, '--enable-unsafe-swiftshader'];
+const { server, adresse } = await dienen(ordner);
 try {
   for (const [code, komma] of [['de-AT', ','], ['en-US', '.']]) {
     const browser = await puppeteer.launch({
@@ -270,7 +224,10 @@ try {
   await ohne(argumente, adresse, /^schneelast läuft in diesem Browser nicht: Er kann kein WebAssembly ausführen/,
              () => { delete globalThis.WebAssembly; });
   console.log('Seitentest: Ladeanzeige und Meldungen ohne WebGL und ohne WebAssembly bestanden');
+  console.log(`Seitentest: Bilder der Fenster in ${arbeitsordner}`);
+} catch (fehler) {
+  console.log(`Seitentest: Aufnahmen in ${arbeitsordner}`);
+  throw fehler;
 } finally {
   server.close();
-  rmSync(arbeitsordner, { recursive: true, force: true });
 }

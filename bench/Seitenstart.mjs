@@ -1,0 +1,40 @@
+// The time from navigation to the first drawn main window of the browser
+// build, in headless Chromium on 127.0.0.1, each load in a fresh browser with
+// an empty cache. Watches a strip of the window's title bar, which the page
+// leaves in its background colour until the window is drawn.
+// Usage: node Seitenstart.mjs <folder> [loads]
+import path from 'node:path';
+import { argumente, chromium, dienen, puppeteer } from '../tests/web/Dienst.mjs';
+
+const ordner = path.resolve(process.argv[2] ?? 'build-web');
+const laeufe = Number(process.argv[3] ?? 11);
+const { server, adresse } = await dienen(ordner);
+const zeiten = [];
+try {
+  for (let lauf = 0; lauf < laeufe; ++lauf) {
+    const browser = await puppeteer.launch({ executablePath: chromium(), headless: true, args: argumente });
+    const seite = await browser.newPage();
+    await seite.setViewport({ width: 1366, height: 657 });
+    const anfang = performance.now();
+    await seite.goto(adresse, { waitUntil: 'domcontentloaded' });
+    const schirm = await seite.$eval('#bildschirm', (e) => ({ breite: e.clientWidth, hoehe: e.clientHeight }));
+    const streifen = {
+      x: Math.floor((schirm.breite - 533) / 2) + 20, y: Math.floor((schirm.hoehe - 442) / 2) - 18,
+      width: 40, height: 8,
+    };
+    const leer = Buffer.from(await seite.screenshot({ clip: streifen }));
+    for (;;) {
+      const bild = Buffer.from(await seite.screenshot({ clip: streifen }));
+      if (!bild.equals(leer))
+        break;
+    }
+    zeiten.push(performance.now() - anfang);
+    await browser.close();
+  }
+} finally {
+  server.close();
+}
+zeiten.sort((a, b) => a - b);
+const median = zeiten[Math.floor(zeiten.length / 2)];
+console.log(`Erstes Fenster: Median ${Math.round(median)} ms über ${laeufe} Ladevorgänge ` +
+            `(${Math.round(zeiten[0])} bis ${Math.round(zeiten[zeiten.length - 1])} ms)`);

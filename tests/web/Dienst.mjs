@@ -1,0 +1,64 @@
+// What the page tests and the start-up benchmark share: the folder served
+// from 127.0.0.1 the way a web server serves it, precompressed files
+// included, and headless Chromium.
+import { execFileSync } from 'node:child_process';
+import { createReadStream, existsSync, statSync } from 'node:fs';
+import { createServer } from 'node:http';
+import path from 'node:path';
+
+export { default as puppeteer } from 'puppeteer-core';
+
+const arten = {
+  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
+  '.css': 'text/css', '.svg': 'image/svg+xml', '.ico': 'image/vnd.microsoft.icon',
+};
+
+function antworte(ordner, anfrage, antwort) {
+  let name = decodeURIComponent(new URL(anfrage.url, 'http://x').pathname);
+  if (name.endsWith('/'))
+    name += 'index.html';
+  const datei = path.join(ordner, path.normalize(name));
+  if (!datei.startsWith(ordner + path.sep) || !existsSync(datei) || !statSync(datei).isFile()) {
+    antwort.writeHead(404).end();
+    return;
+  }
+  const kopf = { 'Content-Type': arten[path.extname(datei)] ?? 'application/octet-stream', 'Vary': 'Accept-Encoding' };
+  let quelle = datei;
+  if (/\bbr\b/.test(anfrage.headers['accept-encoding'] ?? '') && existsSync(datei + '.br')) {
+    quelle = datei + '.br';
+    kopf['Content-Encoding'] = 'br';
+  }
+  kopf['Content-Length'] = statSync(quelle).size;
+  antwort.writeHead(200, kopf);
+  createReadStream(quelle).pipe(antwort);
+}
+
+export function chromium() {
+  if (process.env.CHROMIUM)
+    return process.env.CHROMIUM;
+  for (const name of ['chromium', 'chromium-browser', 'google-chrome']) {
+    try {
+      return execFileSync('which', [name], { encoding: 'utf8' }).trim();
+    } catch {
+      // next name
+    }
+  }
+  throw new Error('Kein Chromium gefunden; CHROMIUM=/pfad/zu/chromium setzen');
+}
+
+// Serves the folder on a free port of 127.0.0.1.
+export async function dienen(ordner) {
+  const server = createServer((anfrage, antwort) => antworte(ordner, anfrage, antwort));
+  await new Promise((fertig) => server.listen(0, '127.0.0.1', fertig));
+  return { server, adresse: `http://127.0.0.1:${server.address().port}/` };
+}
+
+export const grundlage = [
+  '--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run',
+  '--disable-quic',
+];
+// Chromium refuses to run as root without this; users are not root.
+if (process.getuid?.() === 0)
+  grundlage.push('--no-sandbox');
+// Headless Chromium has no graphics card; WebGL runs on its software renderer.
+export const argumente = [...grundlage, '--enable-unsafe-swiftshader'];
