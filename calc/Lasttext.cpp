@@ -2,8 +2,11 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
+
+#ifndef __cpp_lib_to_chars
+#include <cstdio>
+#endif
 
 namespace {
 

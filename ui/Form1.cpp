@@ -296,8 +296,11 @@ void Form1::wiederAktiv()
 void Form1::closeEvent(QCloseEvent* event)
 {
     event->accept();
-    if (form2)
+    if (form2) {
+        // Going, this window takes no keyboard back from the help.
+        const QSignalBlocker stumm(form2.get());
         form2->hide();
+    }
     QCoreApplication::quit();
 }
 
