@@ -14,6 +14,13 @@ command -v npm >/dev/null || installiere npm
 
 cache=${SCHNEELAST_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/schneelast}/web
 version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
+# The page talks to the browser platform of Qt 6.4 (Debian 12), which later
+# Qt versions replaced with another loader and other options.
+case "$version" in
+    6.4.*) ;;
+    *) echo "web.sh baut mit Qt 6.4 aus Debian 12; hier ist Qt $version. Bitte auf Debian 12 ausführen." >&2
+       exit 1 ;;
+esac
 emscripten=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
 mkdir -p "$cache"
 
