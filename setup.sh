@@ -40,6 +40,18 @@ eigener_spiegel() {
             END         { if (!gefunden) print "http://deb.debian.org/debian" }'
 }
 
+# apt-get source needs a deb-src entry beside the machine's deb entry (for
+# Qt's source in windows.sh and web.sh): package=version, a folder for the
+# entry until it is installed.
+quellen_eintragen() {
+    apt-get source --print-uris "$1" >/dev/null 2>&1 && return 0
+    printf 'Types: deb-src\nURIs: %s\nSuites: %s\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n' \
+        "$(eigener_spiegel)" "$(. /etc/os-release && echo "$VERSION_CODENAME")" > "$2/quellen.sources"
+    als_root cp "$2/quellen.sources" /etc/apt/sources.list.d/schneelast-quellen.sources &&
+        als_root apt-get update -qq ||
+        { echo "Bitte als root eine deb-src-Quelle eintragen: $2/quellen.sources" >&2; exit 1; }
+}
+
 installiere() {
     fehlend=""
     for paket in "$@"; do

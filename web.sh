@@ -53,22 +53,12 @@ ln -sf /usr/bin/emcc "$EMSDK/up/emcc"
 # PATH may shadow.
 export NODE_PATH=/usr/share/nodejs EMSDK_PYTHON=/usr/bin/python3
 
-# Debian's Qt source needs a deb-src entry beside the machine's deb entry.
-quellen_eintragen() {
-    apt-get source --print-uris "qt6-base=$version" >/dev/null 2>&1 && return 0
-    printf 'Types: deb-src\nURIs: %s\nSuites: %s\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n' \
-        "$(eigener_spiegel)" "$(. /etc/os-release && echo "$VERSION_CODENAME")" > "$cache/quellen.sources"
-    als_root cp "$cache/quellen.sources" /etc/apt/sources.list.d/schneelast-quellen.sources &&
-        als_root apt-get update -qq ||
-        { echo "Bitte als root eine deb-src-Quelle eintragen: $cache/quellen.sources" >&2; exit 1; }
-}
-
 # Qt for the browser, reused when a build of this version and these options
 # is complete.
 baue_qt() {
     [ -f "$qt/.fertig" ] && return 0
     echo "Baue Qt $version für den Browser (einmal, in $qt)"
-    quellen_eintragen
+    quellen_eintragen "qt6-base=$version" "$cache"
     rm -rf "$qt" "$cache/qt-quelle" "$cache/qt-bau"
     mkdir -p "$cache/qt-quelle" "$cache/qt-bau"
     (cd "$cache/qt-quelle" && apt-get source -qq --download-only "qt6-base=$version" &&
