@@ -42,6 +42,7 @@ async function erscheint(seite, ausschnitt, muster, was) {
       return gelesen;
     await warte(250);
   }
+  await seite.screenshot({ path: path.join(arbeitsordner, 'Fehler.png') });
   assert.fail(`${was}: ${muster} nicht zu lesen, gelesen: "${gelesen}"`);
 }
 
@@ -53,6 +54,7 @@ async function verschwindet(seite, ausschnitt, muster, was) {
       return;
     await warte(250);
   }
+  await seite.screenshot({ path: path.join(arbeitsordner, 'Fehler.png') });
   assert.fail(`${was}: ${muster} bleibt zu lesen: "${gelesen}"`);
 }
 
@@ -62,6 +64,16 @@ async function taste(seite, mitStrg, taste) {
   await seite.keyboard.press(taste);
   if (mitStrg)
     await seite.keyboard.up('Control');
+}
+
+// Scrolls the page and waits until the browser has drawn it so, which is when
+// the program learns where its screen now is; returns how far it scrolled.
+async function rolle(seite, wohin) {
+  return seite.evaluate(async (ziel) => {
+    scrollTo(0, ziel);
+    await new Promise((fertig) => requestAnimationFrame(() => requestAnimationFrame(fertig)));
+    return scrollY;
+  }, await seite.evaluate(wohin));
 }
 
 // The windows lie where they lie on a desktop: centred on the screen, which
@@ -140,17 +152,18 @@ async function sprache(browser, adresse, code, komma) {
     await wie();
     await erscheint(seite, { x: hilfe.x - 4, y: hilfe.y - 30, width: 420, height: 82 },
                     /Hilfe.*7\.4\.2 Einfluß der Dachform/, 'Hilfefenster');
-    await seite.evaluate(() => scrollTo(0, document.documentElement.scrollHeight));
-    const unten = await seite.evaluate(() => scrollY);
+    const unten = await rolle(seite, () => document.documentElement.scrollHeight);
     assert.ok(hilfe.y + 647 + 4 <= unten + ansicht.height, 'das Hilfefenster reicht über die Seite hinaus');
     await erscheint(seite, { x: hilfe.x + 700, y: hilfe.y + 588, width: 100, height: 40 }, /Beenden/,
                     'Knopf der Hilfe');
     await seite.mouse.click(hilfe.x + 748, hilfe.y + 608 - unten);
-    await seite.evaluate(() => scrollTo(0, 0));
+    await rolle(seite, () => 0);
     await verschwindet(seite, { x: hilfe.x + 8, y: hilfe.y + 8, width: 400, height: 44 }, /7\.4\.2/, 'Hilfe');
   };
   await zeigeHilfe(() => seite.mouse.click(haupt.x + 444, haupt.y + 160));
   await zeigeHilfe(() => taste(seite, false, 'Space'));
+  // The screen keeps its size whatever the windows on it do.
+  assert.deepEqual((await orte(seite)).schirm, schirm);
 
   // "Beenden": the question with German buttons; Escape cancels and gives the
   // keyboard back to "Beenden"; Enter is OK and ends the program.
