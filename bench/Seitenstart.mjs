@@ -1,7 +1,7 @@
 // The time from navigation to the first drawn main window of the browser
 // build, in headless Chromium on 127.0.0.1, each load in a fresh browser with
-// an empty cache. Watches a strip of the window's title bar, which the page
-// leaves in its background colour until the window is drawn.
+// an empty cache. Watches a strip of the window's title bar, which is in the
+// page's background colour until the window is drawn.
 // Usage: node Seitenstart.mjs <folder> [loads]
 import path from 'node:path';
 import { argumente, chromium, dienen, puppeteer } from '../tests/web/Dienst.mjs';
@@ -18,15 +18,16 @@ try {
     const anfang = performance.now();
     await seite.goto(adresse, { waitUntil: 'domcontentloaded' });
     const schirm = await seite.$eval('#bildschirm', (e) => ({ breite: e.clientWidth, hoehe: e.clientHeight }));
+    // A strip of the title bar, and one of the same size from the screen's
+    // corner, which stays in the background colour.
     const streifen = {
       x: Math.floor((schirm.breite - 533) / 2) + 20, y: Math.floor((schirm.hoehe - 442) / 2) - 18,
       width: 40, height: 8,
     };
-    const leer = Buffer.from(await seite.screenshot({ clip: streifen }));
-    for (;;) {
-      const bild = Buffer.from(await seite.screenshot({ clip: streifen }));
-      if (!bild.equals(leer))
-        break;
+    const leer = Buffer.from(await seite.screenshot({ clip: { ...streifen, x: 8, y: 8 } }));
+    while (Buffer.from(await seite.screenshot({ clip: streifen })).equals(leer)) {
+      if (performance.now() - anfang > 30000)
+        throw new Error('Nach 30 s kein Fenster');
     }
     zeiten.push(performance.now() - anfang);
     await browser.close();
