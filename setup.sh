@@ -52,6 +52,29 @@ quellen_eintragen() {
         { echo "Bitte als root eine deb-src-Quelle eintragen: $2/quellen.sources" >&2; exit 1; }
 }
 
+# Debian's qt6-base source of the given version, unpacked into <folder>/quelle.
+hole_qt_quelle() {
+    quellen_eintragen "qt6-base=$1" "$(dirname "$2")"
+    rm -rf "$2"
+    mkdir -p "$2"
+    (cd "$2" && apt-get source -qq --download-only "qt6-base=$1" && dpkg-source -x --no-check ./*.dsc quelle >/dev/null)
+}
+
+# GoogleTest from Debian's sources into <prefix>, with the given toolchain
+# and further cmake options; reused when complete.
+baue_googletest() {
+    local ziel=$1 werkzeug=$2
+    shift 2
+    [ -f "$ziel/.fertig" ] && return 0
+    rm -rf "$ziel" "$ziel-bau"
+    cmake -S /usr/src/googletest -B "$ziel-bau" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$werkzeug" \
+        -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$ziel" -DBUILD_GMOCK=OFF "$@" >/dev/null
+    cmake --build "$ziel-bau" --parallel >/dev/null
+    cmake --install "$ziel-bau" >/dev/null
+    rm -rf "$ziel-bau"
+    touch "$ziel/.fertig"
+}
+
 installiere() {
     fehlend=""
     for paket in "$@"; do

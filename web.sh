@@ -7,7 +7,6 @@
 # the large ones beside them.
 set -euo pipefail
 cd "$(dirname "$0")"
-projekt=$(pwd)
 . ./setup.sh
 installiere $pakete_bauen $pakete_web
 command -v npm >/dev/null || installiere npm
@@ -58,11 +57,9 @@ export NODE_PATH=/usr/share/nodejs EMSDK_PYTHON=/usr/bin/python3
 baue_qt() {
     [ -f "$qt/.fertig" ] && return 0
     echo "Baue Qt $version für den Browser (einmal, in $qt)"
-    quellen_eintragen "qt6-base=$version" "$cache"
-    rm -rf "$qt" "$cache/qt-quelle" "$cache/qt-bau"
-    mkdir -p "$cache/qt-quelle" "$cache/qt-bau"
-    (cd "$cache/qt-quelle" && apt-get source -qq --download-only "qt6-base=$version" &&
-        dpkg-source -x --no-check ./*.dsc quelle >/dev/null)
+    rm -rf "$qt" "$cache/qt-bau"
+    hole_qt_quelle "$version" "$cache/qt-quelle"
+    mkdir -p "$cache/qt-bau"
     # shellcheck disable=SC2086
     (cd "$cache/qt-bau" && "$cache/qt-quelle/quelle/configure" -prefix "$qt" -qt-host-path /usr $qt_optionen \
         -- -G Ninja -DCMAKE_TOOLCHAIN_FILE="$emscripten" -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
@@ -80,18 +77,7 @@ baue_qt
 
 # GoogleTest from Debian's sources, for the core tests under Node.js.
 gtest=$cache/googletest-$(dpkg-query -W -f='${Version}' googletest)
-baue_googletest() {
-    [ -f "$gtest/.fertig" ] && return 0
-    rm -rf "$gtest" "$cache/gtest-bau"
-    cmake -S /usr/src/googletest -B "$cache/gtest-bau" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$emscripten" \
-        -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$gtest" -DBUILD_GMOCK=OFF \
-        -Dgtest_disable_pthreads=ON >/dev/null
-    cmake --build "$cache/gtest-bau" --parallel >/dev/null
-    cmake --install "$cache/gtest-bau" >/dev/null
-    rm -rf "$cache/gtest-bau"
-    touch "$gtest/.fertig"
-}
-baue_googletest
+baue_googletest "$gtest" "$emscripten" -Dgtest_disable_pthreads=ON
 
 # The program and the core tests; the tests run under Node.js.
 "$qt/bin/qt-cmake" -S . -B build-wasm -G Ninja -DCMAKE_BUILD_TYPE=Release \

@@ -21,11 +21,8 @@ mkdir -p "$cache"
 baue_qt() {
     [ -f "$qt/.fertig" ] && return 0
     echo "Baue Qt $version für Windows (einmal, in $qt)"
-    quellen_eintragen "qt6-base=$version" "$cache"
-    rm -rf "$qt" "$cache/qt-quelle" "$cache/qt-bau"
-    mkdir -p "$cache/qt-quelle"
-    (cd "$cache/qt-quelle" && apt-get source -qq --download-only "qt6-base=$version" &&
-        dpkg-source -x --no-check ./*.dsc quelle >/dev/null)
+    rm -rf "$qt" "$cache/qt-bau"
+    hole_qt_quelle "$version" "$cache/qt-quelle"
     # Only what the program and its tests use: Widgets, Test, the Windows and
     # offscreen platforms, the JPEG plugin, Qt's own copies of the libraries
     # it draws with. Debian's source lacks wintab.h, so no tablet events; the
@@ -49,20 +46,9 @@ baue_qt() {
     touch "$qt/.fertig"
 }
 
-# GoogleTest from Debian's sources, for MinGW.
-baue_googletest() {
-    [ -f "$gtest/.fertig" ] && return 0
-    rm -rf "$gtest" "$cache/gtest-bau"
-    cmake -S /usr/src/googletest -B "$cache/gtest-bau" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$werkzeug" \
-        -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$gtest" -DBUILD_GMOCK=OFF >/dev/null
-    cmake --build "$cache/gtest-bau" --parallel >/dev/null
-    cmake --install "$cache/gtest-bau" >/dev/null
-    rm -rf "$cache/gtest-bau"
-    touch "$gtest/.fertig"
-}
-
 baue_qt
-baue_googletest
+# GoogleTest from Debian's sources, for MinGW.
+baue_googletest "$gtest" "$werkzeug"
 # Qt's German texts are the same file on every platform: Debian's, beside the
 # Windows Qt for the tests (the package takes them from Debian directly).
 mkdir -p "$qt/translations"

@@ -23,13 +23,14 @@ Anwendung::Anwendung(int& argc, char** argv)
     // (the browser) embeds them under :/mitgeliefert; its font is then the
     // default one too, for the message box and the title bars.
     const QString mitgeliefert = QStringLiteral(":/mitgeliefert");
-    for (const QString& schrift : QDir(mitgeliefert, QStringLiteral("*.ttf")).entryList()) {
-        const int id = QFontDatabase::addApplicationFont(mitgeliefert + QLatin1Char('/') + schrift);
-        if (const QStringList familien = QFontDatabase::applicationFontFamilies(id); !familien.isEmpty()) {
-            QFont standard = font();
-            standard.setFamilies(familien);
-            setFont(standard);
-        }
+    QStringList familien;
+    for (const QString& schrift : QDir(mitgeliefert, QStringLiteral("*.ttf")).entryList())
+        familien << QFontDatabase::applicationFontFamilies(
+            QFontDatabase::addApplicationFont(mitgeliefert + QLatin1Char('/') + schrift));
+    if (!familien.isEmpty()) {
+        QFont standard = font();
+        standard.setFamilies(familien);
+        setFont(standard);
     }
     if (qtDeutsch.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
         qtDeutsch.load(QStringLiteral("qtbase_de"), mitgeliefert))
