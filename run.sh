@@ -3,6 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 . ./setup.sh
+. ./bauen.sh
 installiere $pakete_bauen
 baue
 exec "${BUILD_DIR:-build}/app/schneelast"

@@ -4,6 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 . ./setup.sh
+. ./bauen.sh
 installiere $pakete_bauen $pakete_test
 
 # Qt sets the C locale from the environment, so the number reading is tested

@@ -8,10 +8,10 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 . ./setup.sh
+. ./bauen.sh
 installiere $pakete_bauen $pakete_web
 command -v npm >/dev/null || installiere npm
 
-cache=${SCHNEELAST_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/schneelast}/web
 version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 # The page talks to the browser platform of Qt 6.4 (Debian 12), which later
 # Qt versions replaced with another loader and other options.
@@ -21,30 +21,9 @@ case "$version" in
        exit 1 ;;
 esac
 emscripten=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
-mkdir -p "$cache"
-
-# Only what the program uses: Widgets without the dialogs and views it has no
-# use for, Qt's own copies of the libraries it draws with, built for size.
-# The browser platform of Qt 6.4 draws through WebGL, so OpenGL ES stays.
-qt_optionen="-platform wasm-emscripten -static -release -optimize-size -nomake examples -nomake tests
- -qt-zlib -qt-libpng -qt-libjpeg -qt-freetype -qt-harfbuzz -qt-pcre -qt-doubleconversion
- -no-fontconfig -no-glib -no-icu -no-dbus
- -no-feature-sql -no-feature-network -no-feature-printsupport -no-feature-concurrent -no-feature-xml
- -no-feature-testlib -no-feature-zstd -no-feature-gif -no-feature-ico -no-feature-pdf -no-feature-movie
- -no-feature-textodfwriter -no-feature-textmarkdownreader -no-feature-textmarkdownwriter
- -no-feature-style-stylesheet -no-feature-calendarwidget -no-feature-colordialog -no-feature-filedialog
- -no-feature-fontdialog -no-feature-fontcombobox -no-feature-inputdialog -no-feature-errormessage
- -no-feature-progressdialog -no-feature-wizard -no-feature-mdiarea -no-feature-dockwidget
- -no-feature-toolbox -no-feature-dial -no-feature-lcdnumber -no-feature-splashscreen
- -no-feature-keysequenceedit -no-feature-datetimeedit -no-feature-columnview -no-feature-treewidget
- -no-feature-tablewidget -no-feature-undoview -no-feature-datawidgetmapper -no-feature-graphicsview
- -no-feature-graphicseffect -no-feature-syntaxhighlighter"
-schluessel=$(printf '%s' "$qt_optionen" | md5sum | cut -c1-8)
-qt=$cache/qt-$version-$schluessel
-
 # Qt's set-up for the browser looks for an emsdk folder; Debian's emscripten
 # is not one, so a folder with its configuration and a link to emcc stands in.
-export EMSDK=$cache/emsdk
+export EMSDK=$cache/web/emsdk
 mkdir -p "$EMSDK/up"
 echo "EMSCRIPTEN_ROOT = 'up'" > "$EMSDK/.emscripten"
 ln -sf /usr/bin/emcc "$EMSDK/up/emcc"
@@ -52,31 +31,24 @@ ln -sf /usr/bin/emcc "$EMSDK/up/emcc"
 # PATH may shadow.
 export NODE_PATH=/usr/share/nodejs EMSDK_PYTHON=/usr/bin/python3
 
-# Qt for the browser, reused when a build of this version and these options
-# is complete.
-baue_qt() {
-    [ -f "$qt/.fertig" ] && return 0
-    echo "Baue Qt $version für den Browser (einmal, in $qt)"
-    rm -rf "$qt" "$cache/qt-bau"
-    hole_qt_quelle "$version" "$cache/qt-quelle"
-    mkdir -p "$cache/qt-bau"
-    # shellcheck disable=SC2086
-    (cd "$cache/qt-bau" && "$cache/qt-quelle/quelle/configure" -prefix "$qt" -qt-host-path /usr $qt_optionen \
-        -- -G Ninja -DCMAKE_TOOLCHAIN_FILE="$emscripten" -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-        >"$cache/qt-konfiguration.log" 2>&1) ||
-        { tail -n 30 "$cache/qt-konfiguration.log"; exit 1; }
-    cmake --build "$cache/qt-bau" --parallel
-    cmake --install "$cache/qt-bau" >/dev/null
-    mkdir -p "$qt/LICENSES"
-    cp "$cache/qt-quelle/quelle/LICENSES/LGPL-3.0-only.txt" "$cache/qt-quelle/quelle/LICENSES/GPL-3.0-only.txt" "$qt/LICENSES/"
-    rm -rf "$cache/qt-quelle" "$cache/qt-bau"
-    touch "$qt/.fertig"
-}
-
-baue_qt
+# Qt for the browser: only what the program uses, Widgets without the
+# dialogs and views it has no use for, Qt's own copies of the libraries it
+# draws with, built for size. The browser platform of Qt 6.4 draws through
+# WebGL, so OpenGL ES stays.
+# shellcheck disable=SC2046
+baue_qt web -qt-host-path /usr -platform wasm-emscripten -static -release -optimize-size \
+    -nomake examples -nomake tests \
+    -qt-zlib -qt-libpng -qt-libjpeg -qt-freetype -qt-harfbuzz -qt-pcre -qt-doubleconversion \
+    -no-fontconfig -no-glib -no-icu -no-dbus \
+    $(printf -- '-no-feature-%s ' sql network printsupport concurrent xml testlib zstd gif ico movie \
+        textodfwriter textmarkdownreader textmarkdownwriter style-stylesheet calendarwidget colordialog \
+        filedialog fontdialog fontcombobox inputdialog errormessage progressdialog wizard mdiarea \
+        dockwidget toolbox dial lcdnumber splashscreen keysequenceedit datetimeedit columnview \
+        treewidget tablewidget undoview datawidgetmapper graphicsview graphicseffect syntaxhighlighter) \
+    -- -G Ninja -DCMAKE_TOOLCHAIN_FILE="$emscripten" -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
 
 # GoogleTest from Debian's sources, for the core tests under Node.js.
-gtest=$cache/googletest-$(dpkg-query -W -f='${Version}' googletest)
+gtest=$cache/web/googletest-$(dpkg-query -W -f='${Version}' googletest)
 baue_googletest "$gtest" "$emscripten" -Dgtest_disable_pthreads=ON
 
 # The program and the core tests; the tests run under Node.js.
@@ -105,5 +77,6 @@ done
 
 # The page in headless Chromium, under German and English browser settings.
 (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
+rm -rf build-wasm/seitentest
 node tests/web/Seitentest.mjs build-web build-wasm/seitentest
 ls -l build-web

@@ -8,60 +8,43 @@ set -euo pipefail
 cd "$(dirname "$0")"
 projekt=$(pwd)
 . ./setup.sh
+. ./bauen.sh
 installiere $pakete_bauen $pakete_windows
 
-cache=${SCHNEELAST_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/schneelast}/windows
-version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
-qt=$cache/qt-$version
-gtest=$cache/googletest-$(dpkg-query -W -f='${Version}' googletest)
 werkzeug=$projekt/packaging/windows/mingw.cmake
-mkdir -p "$cache"
 
-# Qt for Windows, reused when a build of this version is complete.
-baue_qt() {
-    [ -f "$qt/.fertig" ] && return 0
-    echo "Baue Qt $version für Windows (einmal, in $qt)"
-    rm -rf "$qt" "$cache/qt-bau"
-    hole_qt_quelle "$version" "$cache/qt-quelle"
-    # Only what the program and its tests use: Widgets, Test, the Windows and
-    # offscreen platforms, the JPEG plugin, Qt's own copies of the libraries
-    # it draws with. Debian's source lacks wintab.h, so no tablet events; the
-    # Windows platform plugin of 6.4 needs desktop OpenGL to compile.
-    cmake -S "$cache/qt-quelle/quelle" -B "$cache/qt-bau" -G Ninja \
-        -DCMAKE_TOOLCHAIN_FILE="$werkzeug" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$qt" \
-        -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-        -DBUILD_SHARED_LIBS=ON -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF \
-        -DFEATURE_system_zlib=OFF -DFEATURE_system_jpeg=OFF -DFEATURE_system_png=OFF \
-        -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_pcre2=OFF \
-        -DFEATURE_system_doubleconversion=OFF -DFEATURE_tabletevent=OFF -DFEATURE_sql=OFF \
-        -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF \
-        -DFEATURE_xml=OFF >"$cache/qt-konfiguration.log" 2>&1 ||
-        { tail -n 30 "$cache/qt-konfiguration.log"; exit 1; }
-    cmake --build "$cache/qt-bau" --parallel
-    cmake --install "$cache/qt-bau" >/dev/null
-    find "$qt" -name '*.dll' -exec x86_64-w64-mingw32-strip --strip-unneeded {} +
-    mkdir -p "$qt/LICENSES"
-    cp "$cache/qt-quelle/quelle/LICENSES/LGPL-3.0-only.txt" "$cache/qt-quelle/quelle/LICENSES/GPL-3.0-only.txt" "$qt/LICENSES/"
-    rm -rf "$cache/qt-quelle" "$cache/qt-bau"
-    touch "$qt/.fertig"
-}
-
-baue_qt
+# Qt for Windows: only what the program and its tests use: Widgets, Print
+# Support, Test, the Windows and offscreen platforms, the JPEG plugin, Qt's own
+# copies of the libraries it draws with; stripped as it links. Debian's source
+# lacks wintab.h, so no tablet events; the Windows platform plugin of 6.4
+# needs desktop OpenGL to compile.
+baue_qt windows -- -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE="$werkzeug" -DCMAKE_BUILD_TYPE=Release \
+    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+    -DBUILD_SHARED_LIBS=ON -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF \
+    -DCMAKE_SHARED_LINKER_FLAGS=-s -DCMAKE_MODULE_LINKER_FLAGS=-s \
+    -DFEATURE_system_zlib=OFF -DFEATURE_system_jpeg=OFF -DFEATURE_system_png=OFF \
+    -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_pcre2=OFF \
+    -DFEATURE_system_doubleconversion=OFF -DFEATURE_tabletevent=OFF -DFEATURE_sql=OFF \
+    -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF
 # GoogleTest from Debian's sources, for MinGW.
+gtest=$cache/windows/googletest-$(dpkg-query -W -f='${Version}' googletest)
 baue_googletest "$gtest" "$werkzeug"
 # Qt's German texts are the same file on every platform: Debian's, beside the
 # Windows Qt for the tests (the package takes them from Debian directly).
 mkdir -p "$qt/translations"
 cp /usr/share/qt6/translations/qtbase_de.qm "$qt/translations/"
 
-export WINEPREFIX=$cache/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEPREFIX=$cache/windows/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 [ -f "$WINEPREFIX/.fertig" ] || { rm -rf "$WINEPREFIX"; wineboot -i >/dev/null 2>&1; wineserver -w; touch "$WINEPREFIX/.fertig"; }
 # The tests find Qt's and MinGW's libraries on Wine's search path.
 laufzeit=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")
-export WINEPATH="$(winepath -w "$qt/bin");$(winepath -w "$laufzeit");$(winepath -w /usr/x86_64-w64-mingw32/lib)"
+WINEPATH="$(winepath -w "$qt/bin");$(winepath -w "$laufzeit");$(winepath -w /usr/x86_64-w64-mingw32/lib)"
+export WINEPATH
 # Qt's offscreen platform on Windows has no fonts of its own; the window tests
 # get the Liberation fonts that they expect on Linux too (tests/Fenstertest.h).
-export SCHNEELAST_SCHRIFTEN=$(winepath -w /usr/share/fonts/truetype/liberation)
+SCHNEELAST_SCHRIFTEN=$(winepath -w /usr/share/fonts/truetype/liberation)
+export SCHNEELAST_SCHRIFTEN
 
 cmake -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" -DQT_CHAINLOAD_TOOLCHAIN_FILE="$werkzeug" \

@@ -4,6 +4,8 @@
 // configuration, font files, shaping) and each kind of widget cost the same
 // here as there, so what schneelast takes beyond this is its own.
 
+#include "Fenstermasse.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QFont>
@@ -21,7 +23,7 @@ int main(int argc, char* argv[])
     QFont schrift(QStringLiteral("Liberation Sans"));
     schrift.setPointSizeF(8.25);
     fenster.setFont(schrift);
-    fenster.resize(533, 442);
+    fenster.resize(form1Groesse);
 
     (new QLabel(QStringLiteral("Seehöhe [ m ]"), &fenster))->setGeometry(40, 200, 161, 25);
     auto* liste = new QComboBox(&fenster);

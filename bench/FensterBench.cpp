@@ -2,6 +2,7 @@
 // next to the same keystrokes in a bare field that runs no calculation.
 
 #include "Anwendung.h"
+#include "Fenstermasse.h"
 #include "Form1.h"
 
 #include <QLineEdit>
@@ -34,7 +35,7 @@ BENCHMARK(Tastendruck_Form1)->Unit(benchmark::kMicrosecond);
 void Referenz_LeeresFeld(benchmark::State& state)
 {
     QWidget fenster;
-    fenster.resize(533, 442);
+    fenster.resize(form1Groesse);
     auto* feld = new QLineEdit(QStringLiteral("450"), &fenster);
     feld->setGeometry(40, 232, 89, 19);
     fenster.show();

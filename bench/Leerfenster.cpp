@@ -1,6 +1,8 @@
 // The second yardstick for start-up time and memory: a bare Qt Widgets
 // window of the main window's size, built with the same compiler and flags.
 
+#include "Fenstermasse.h"
+
 #include <QApplication>
 #include <QWidget>
 
@@ -9,7 +11,7 @@ int main(int argc, char* argv[])
     QApplication anwendung(argc, argv);
     QWidget fenster;
     fenster.setWindowTitle(QStringLiteral("Leerfenster"));
-    fenster.resize(533, 442);
+    fenster.resize(form1Groesse);
     fenster.show();
     return anwendung.exec();
 }

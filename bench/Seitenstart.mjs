@@ -18,10 +18,11 @@ try {
     const anfang = performance.now();
     await seite.goto(adresse, { waitUntil: 'domcontentloaded' });
     const schirm = await seite.$eval('#bildschirm', (e) => ({ breite: e.clientWidth, hoehe: e.clientHeight }));
+    const [breite, hoehe] = (await seite.$eval('body', (e) => e.dataset.form1)).split(' ').map(Number);
     // A strip of the title bar, and one of the same size from the screen's
     // corner, which stays in the background colour.
     const streifen = {
-      x: Math.floor((schirm.breite - 533) / 2) + 20, y: Math.floor((schirm.hoehe - 442) / 2) - 18,
+      x: Math.floor((schirm.breite - breite) / 2) + 20, y: Math.floor((schirm.hoehe - hoehe) / 2) - 18,
       width: 40, height: 8,
     };
     const leer = Buffer.from(await seite.screenshot({ clip: { ...streifen, x: 8, y: 8 } }));

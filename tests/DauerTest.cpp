@@ -6,17 +6,18 @@
 
 #include <cmath>
 #include <cstring>
-#include <memory>
 #include <random>
 
 // Thousands of random user actions from a fixed seed; after each one the two
 // result lines must be what the core computes from what the controls hold.
-class DauerTest : public QObject {
+class DauerTest : public Fenstertest {
     Q_OBJECT
 
+public:
+    // "Beenden" is answered with Abbrechen.
+    DauerTest() : Fenstertest([](QWidget*, const std::function<void(bool)>& weiter) { weiter(false); }) {}
+
 private:
-    std::unique_ptr<Form1> form;
-    std::unique_ptr<Form1Elemente> fenster;
     Lastwerte nebenher;
     std::mt19937 zufall{20261221};
 
@@ -86,9 +87,6 @@ private:
 private slots:
     void tausendeZufaelligeHandlungen()
     {
-        form = std::make_unique<Form1>([](QWidget*, const std::function<void(bool)>& weiter) { weiter(false); });
-        fenster = std::make_unique<Form1Elemente>(*form);
-        form->load();
         nebenher = form->lastwerte();
         const std::string trenner = QLocale::system().decimalPoint().toStdString();
         for (int n = 0; n < 4000; ++n) {

@@ -11,6 +11,9 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <memory>
+#include <utility>
+
 // The windows are tested headless, with the program's own application object
 // so that Qt's texts are German as in the program. Qt's offscreen platform on
 // Windows reads fonts only from the folder in QT_QPA_FONTDIR, and Wine hands
@@ -81,4 +84,47 @@ private:
     }
 
     const Form1& form;
+};
+
+// Each test function gets the main window fresh, loaded and active, and it
+// goes after the function, with the help window. A class that answers the exit question itself
+// hands its answer to the constructor; without one the real box asks.
+class Fenstertest : public QObject {
+    Q_OBJECT
+
+protected:
+    explicit Fenstertest(Form1::Abfrage abfrage = beendenFragen) : abfrage(std::move(abfrage)) {}
+
+    std::unique_ptr<Form1> form;
+    std::unique_ptr<Form1Elemente> fenster;
+
+    Form2* hilfe() const { return form->hilfe(); }
+
+    static int hilfefenster()
+    {
+        int anzahl = 0;
+        for (QWidget* oben : QApplication::topLevelWidgets())
+            anzahl += qobject_cast<Form2*>(oben) != nullptr;
+        return anzahl;
+    }
+
+protected slots:
+    void init()
+    {
+        form = std::make_unique<Form1>(abfrage);
+        fenster = std::make_unique<Form1Elemente>(*form);
+        form->load();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    }
+
+    // No help window outlives the main window.
+    void cleanup()
+    {
+        fenster.reset();
+        form.reset();
+        QCOMPARE(hilfefenster(), 0);
+    }
+
+private:
+    const Form1::Abfrage abfrage;
 };

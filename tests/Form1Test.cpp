@@ -24,33 +24,15 @@
 Q_DECLARE_METATYPE(Lastzone)
 Q_DECLARE_METATYPE(Dachform)
 
-class Form1Test : public QObject {
+class Form1Test : public Fenstertest {
     Q_OBJECT
 
 private:
-    std::unique_ptr<Form1> form;
-
-    std::unique_ptr<Form1Elemente> fenster;
-
     QString trenner() const { return QLocale::system().decimalPoint(); }
     // A line written with the German comma, in the separator of the locale.
     QString mitTrenner(const char* zeile) const { return QString::fromUtf8(zeile).replace(',', trenner()); }
 
 private slots:
-    void init()
-    {
-        form = std::make_unique<Form1>();
-        fenster = std::make_unique<Form1Elemente>(*form);
-        form->load();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    }
-
-    void cleanup()
-    {
-        fenster.reset();
-        form.reset();
-    }
-
     void oeffnetMitDenStandardwerten()
     {
         QCOMPARE(form->windowTitle(), QStringLiteral("Schnee- und Eislasten  (ÖNorm B 4013)"));

@@ -13,11 +13,11 @@
 set -euo pipefail
 release=${1:?"Aufruf: $0 bookworm|trixie"}
 projekt=$(cd "$(dirname "$0")/.." && pwd)
-cache=${SCHNEELAST_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/schneelast}
 titel='^Schnee- und Eislasten  \(ÖNorm B 4013\)$'
 
 [ "$(id -u)" -eq 0 ] || { echo "$0 braucht root (debootstrap, chroot, mount)" >&2; exit 1; }
 . "$projekt/setup.sh"
+. "$projekt/bauen.sh"
 installiere $pakete_frisch
 
 # Every mount below lives in a mount namespace of its own, so none outlives
@@ -57,6 +57,7 @@ archiv=$(wurzel_im_cache)
 arbeit=$(mktemp -d "/var/tmp/schneelast-$release.XXXXXX")
 wurzel=$arbeit/wurzel
 xvfb_pid=""
+wm_pid=""
 # Whatever still runs inside the root when the script ends.
 prozesse_beenden() {
     local p
@@ -67,6 +68,7 @@ prozesse_beenden() {
 }
 aufraeumen() {
     prozesse_beenden
+    [ -z "$wm_pid" ] || kill "$wm_pid" 2>/dev/null || true
     [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
     umount -R "$wurzel/proc" "$wurzel/sys" "$wurzel/dev" 2>/dev/null || true
     umount "$wurzel/tmp/.X11-unix" 2>/dev/null || true
@@ -98,6 +100,7 @@ in_wurzel() {
 . "$projekt/tests/xvfb.sh"
 starte_xvfb
 openbox >/dev/null 2>&1 &
+wm_pid=$!
 mkdir -p "$wurzel/tmp/.X11-unix"
 mount --bind /tmp/.X11-unix "$wurzel/tmp/.X11-unix"
 
@@ -128,7 +131,8 @@ wait "$programm" || status=$?
 programm=""
 [ "$status" -eq 0 ] || { tail -n 40 "$arbeit/run.log"; echo "[$release] FEHLER: ./run.sh endet mit $status"; exit 1; }
 umount "$wurzel/tmp/.X11-unix"
-kill "$xvfb_pid" 2>/dev/null || true
+kill "$wm_pid" "$xvfb_pid" 2>/dev/null || true
+wm_pid=""
 xvfb_pid=""
 
 log "./test.sh"

@@ -5,6 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . ./setup.sh
+. ./bauen.sh
 baue_fuzzer
 korpus=$(mktemp -d)
 trap 'rm -rf "$korpus"' EXIT

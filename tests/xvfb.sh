@@ -11,7 +11,8 @@ starte_xvfb() {
     xvfb_pid=$!
     for _ in $(seq 200); do [ -s "$anzeige" ] && break; sleep 0.05; done
     [ -s "$anzeige" ] || { rm -f "$anzeige"; echo "Xvfb startet nicht" >&2; return 1; }
-    export DISPLAY=:$(cat "$anzeige")
+    DISPLAY=:$(cat "$anzeige")
+    export DISPLAY
     rm -f "$anzeige"
 }
 

@@ -284,9 +284,17 @@ void symbole(const QString& ordner)
         p.scale(groesse / 32.0, groesse / 32.0);
         logo(p);
         p.end();
-        bild.save(QDir(ordner).filePath(QStringLiteral("Symbol%1.png").arg(groesse)));
+        // The ICO holds the very bytes of the PNG files, read back as written.
         QFile png(QDir(ordner).filePath(QStringLiteral("Symbol%1.png").arg(groesse)));
-        png.open(QIODevice::ReadOnly);
+        QImageWriter schreiber(png.fileName(), "png");
+        if (!schreiber.write(bild)) {
+            QTextStream(stderr) << png.fileName() << ": " << schreiber.errorString() << '\n';
+            std::exit(1);
+        }
+        if (!png.open(QIODevice::ReadOnly)) {
+            QTextStream(stderr) << png.fileName() << ": " << png.errorString() << '\n';
+            std::exit(1);
+        }
         pngs.append(png.readAll());
     }
     icoDatei(QDir(ordner).filePath(QStringLiteral("Symbol.ico")), pngs, groessen);

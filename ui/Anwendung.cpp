@@ -19,7 +19,7 @@ Anwendung::Anwendung(int& argc, char** argv)
         symbol.addFile(QStringLiteral(":/Symbol%1.png").arg(groesse), QSize(groesse, groesse));
     setWindowIcon(symbol);
 
-    // A package for a system that has neither the fonts nor Qt's German texts
+    // A build for a system that has neither the fonts nor Qt's German texts
     // (the browser) embeds them under :/mitgeliefert; its font is then the
     // default one too, for the message box and the title bars.
     const QString mitgeliefert = QStringLiteral(":/mitgeliefert");

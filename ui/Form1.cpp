@@ -3,6 +3,7 @@
 #include "Ansage.h"
 #include "Bild.h"
 #include "Farben.h"
+#include "Fenstermasse.h"
 #include "Form2.h"
 #include "Platzieren.h"
 #include "Rechnen.h"
@@ -15,7 +16,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalBlocker>
 
@@ -83,21 +83,6 @@ QLineEdit* neuesFeld(QWidget* eltern, int index, QRect ort)
 
 } // namespace
 
-void beendenFragen(QWidget* fenster, std::function<void(bool ok)> antwort)
-{
-    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Abfrage"),
-                                QStringLiteral("Sind Sie sicher, dass Sie das Programm beenden wollen?"),
-                                QMessageBox::Ok | QMessageBox::Cancel, fenster);
-    box->setDefaultButton(QMessageBox::Ok);
-    // open() would make the box modal to its window only; the help window
-    // must wait for the answer too.
-    box->setWindowModality(Qt::ApplicationModal);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    QObject::connect(box, &QMessageBox::finished, box,
-                     [antwort = std::move(antwort)](int knopf) { antwort(knopf == QMessageBox::Ok); });
-    box->show();
-}
-
 Form1::Form1(Abfrage abfrage)
     : abfrage(std::move(abfrage))
     , dezimaltrenner(QLocale::system().decimalPoint().toStdString())
@@ -116,7 +101,7 @@ void Form1::createControls()
 {
     setWindowTitle(QStringLiteral("Schnee- und Eislasten  (ÖNorm B 4013)"));
     setFont(Schrift(8.25));
-    resize(533, 442);
+    resize(form1Groesse);
 
     Label1[0] = neuesLabel(this, 0, {40, 32, 193, 25}, Schrift(9.75));
     Image1 = neuesBild(this, QStringLiteral("Image1"), QStringLiteral("FormelSchneeregellast"),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Beenden.h"
 #include "Lastwerte.h"
 
 #include <QWidget>
@@ -15,11 +16,6 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-
-// The exit question "Beenden" asks, over the given window. It returns at once
-// and gives the answer, true for OK, once the box is closed: a box that waited
-// in its own event loop would need a call stack the browser cannot keep.
-void beendenFragen(QWidget* fenster, std::function<void(bool ok)> antwort);
 
 // The main window: the four inputs of the calculation, the two result lines,
 // and the buttons for the help and the exit.

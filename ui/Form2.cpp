@@ -1,6 +1,7 @@
 #include "Form2.h"
 
 #include "Bild.h"
+#include "Fenstermasse.h"
 #include "Platzieren.h"
 #include "Schrift.h"
 
@@ -33,7 +34,7 @@ void Form2::createControls()
 {
     setWindowTitle(QStringLiteral("Hilfe"));
     setFont(Schrift(8.25));
-    resize(824, 647);
+    resize(form2Groesse);
     Platzieren(*this);
 
     Image1 = neueTafel(this, QStringLiteral("Image1"), {8, 8, 400, 630},

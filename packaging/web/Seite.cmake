@@ -3,20 +3,6 @@
 # --prefix build-web gathers them; web.sh adds the compressed copies.
 set(web ${CMAKE_CURRENT_LIST_DIR})
 
-# The browser has none of the desktop's fonts and no Qt texts: the Liberation
-# Sans of the desktop and Qt's German texts go into the program.
-set(liberation /usr/share/fonts/truetype/liberation)
-find_file(liberation_normal LiberationSans-Regular.ttf PATHS ${liberation} NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
-find_file(liberation_fett LiberationSans-Bold.ttf PATHS ${liberation} NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
-find_file(qt_deutsch qtbase_de.qm PATHS /usr/share/qt6/translations NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
-foreach(datei ${liberation_normal} ${liberation_fett} ${qt_deutsch})
-    get_filename_component(name ${datei} NAME)
-    set_source_files_properties(${datei} PROPERTIES QT_RESOURCE_ALIAS ${name})
-endforeach()
-qt_add_resources(schneelast mitgeliefert PREFIX "/mitgeliefert"
-                 FILES ${liberation_normal} ${liberation_fett} ${qt_deutsch})
-target_link_options(schneelast PRIVATE -Oz)
-
 # The licences page: the program's, Qt's (linked in statically, so it says how
 # to relink) and that of the fonts, as Debian's package states it.
 function(als_html datei ergebnis)
@@ -42,13 +28,30 @@ execute_process(COMMAND dpkg-query -W -f=\${Version} fonts-liberation OUTPUT_VAR
 configure_file(${web}/lizenzen.html.in ${PROJECT_BINARY_DIR}/lizenzen.html @ONLY)
 
 set(TITEL "Schnee- und Eislasten  (ÖNorm B 4013)")
+# The windows' sizes, as the program has them, for the page's screen and for
+# the tests and benchmarks that find the windows on it.
+file(STRINGS ${PROJECT_SOURCE_DIR}/ui/Fenstermasse.h masse REGEX "Groesse{")
+foreach(zeile ${masse})
+    string(REGEX MATCH "(form[12])Groesse{([0-9]+), ([0-9]+)}" gefunden "${zeile}")
+    string(TOUPPER ${CMAKE_MATCH_1} fenster)
+    set(${fenster}_BREITE ${CMAKE_MATCH_2})
+    set(${fenster}_HOEHE ${CMAKE_MATCH_3})
+endforeach()
+if(NOT FORM1_BREITE OR NOT FORM2_BREITE)
+    message(FATAL_ERROR "ui/Fenstermasse.h nennt die Fenstergrößen nicht")
+endif()
 install(FILES $<TARGET_FILE_DIR:schneelast>/schneelast.js $<TARGET_FILE_DIR:schneelast>/schneelast.wasm
               ${web}/laden.js ${web}/seite.css ${PROJECT_SOURCE_DIR}/assets/Symbol.svg
               ${PROJECT_BINARY_DIR}/lizenzen.html DESTINATION .)
 install(FILES ${PROJECT_SOURCE_DIR}/assets/Symbol.ico DESTINATION . RENAME favicon.ico)
-# The page knows the size of the program, for the progress while it arrives.
+# The page knows the size of the program, for the progress while it arrives,
+# and the sizes of the windows.
 install(CODE "
     file(SIZE \"$<TARGET_FILE_DIR:schneelast>/schneelast.wasm\" WASM_BYTES)
     set(TITEL \"${TITEL}\")
+    set(FORM1_BREITE ${FORM1_BREITE})
+    set(FORM1_HOEHE ${FORM1_HOEHE})
+    set(FORM2_BREITE ${FORM2_BREITE})
+    set(FORM2_HOEHE ${FORM2_HOEHE})
     configure_file(\"${web}/index.html.in\" \"\${CMAKE_INSTALL_PREFIX}/index.html\" @ONLY)
 ")

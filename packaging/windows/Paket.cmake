@@ -1,11 +1,8 @@
-# schneelast.exe with its icon and version information, and beside it exactly
-# what it loads: the Qt libraries and plugins, Qt's German texts, the MinGW
-# runtime. cmake --build build-windows --target package makes the installer
+# schneelast.exe and beside it exactly what it loads: the Qt libraries and
+# plugins, Qt's German texts, the MinGW runtime. cmake --build build-windows --target package makes the installer
 # (NSIS, for the current user, no administrator rights) and a ZIP of the same
 # files.
 set(windows ${CMAKE_CURRENT_LIST_DIR})
-configure_file(${windows}/schneelast.rc.in ${PROJECT_BINARY_DIR}/schneelast.rc @ONLY)
-target_sources(schneelast PRIVATE ${PROJECT_BINARY_DIR}/schneelast.rc)
 
 install(TARGETS schneelast RUNTIME DESTINATION .)
 install(FILES $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets> DESTINATION .)

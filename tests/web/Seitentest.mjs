@@ -5,7 +5,7 @@
 // files included. Usage: node Seitentest.mjs <folder> [folder for the screenshots]
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { mkdirSync, mkdtempSync, rmSync } from 'node:fs';
+import { mkdirSync, mkdtempSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { argumente, chromium, dienen, grundlage, puppeteer } from './Dienst.mjs';
@@ -15,10 +15,11 @@ const titel = 'Schnee- und Eislasten  (ÖNorm B 4013)';
 // A 1366×768 screen leaves a browser window about this much page.
 const ansicht = { width: 1366, height: 657 };
 const warte = (ms) => new Promise((fertig) => setTimeout(fertig, ms));
-// The screenshots that were read, and one of each window as it opens.
-const arbeitsordner = process.argv[3] ? path.resolve(process.argv[3]) : mkdtempSync(path.join(tmpdir(), 'seitentest-'));
-rmSync(arbeitsordner, { recursive: true, force: true });
-mkdirSync(arbeitsordner, { recursive: true });
+// The screenshots that were read, and one of each window as it opens: in a
+// fresh folder of the test's own, below the one given, whose contents stay.
+const oberordner = process.argv[3] ? path.resolve(process.argv[3]) : tmpdir();
+mkdirSync(oberordner, { recursive: true });
+const arbeitsordner = mkdtempSync(path.join(oberordner, 'seitentest-'));
 let aufnahmen = 0;
 
 // The text tesseract reads in a part of the page, enlarged and reduced to
@@ -83,11 +84,16 @@ async function orte(seite) {
     const r = e.getBoundingClientRect();
     return { x: r.x + scrollX, y: r.y + scrollY, breite: r.width, hoehe: r.height };
   });
-  const fenster = (breite, hoehe) => ({
-    x: schirm.x + Math.floor((schirm.breite - breite) / 2),
-    y: schirm.y + Math.floor((schirm.hoehe - hoehe) / 2),
-  });
-  return { schirm, haupt: fenster(533, 442), hilfe: fenster(824, 647) };
+  // The page has the windows' sizes from the program's build.
+  const fenster = async (name) => {
+    const [breite, hoehe] = (await seite.$eval('body', (e, n) => e.dataset[n], name)).split(' ').map(Number);
+    return {
+      x: schirm.x + Math.floor((schirm.breite - breite) / 2),
+      y: schirm.y + Math.floor((schirm.hoehe - hoehe) / 2),
+      breite, hoehe,
+    };
+  };
+  return { schirm, haupt: await fenster('form1'), hilfe: await fenster('form2') };
 }
 
 async function sprache(browser, adresse, code, komma) {
@@ -113,7 +119,7 @@ async function sprache(browser, adresse, code, komma) {
 
   // The main window with its caption and the defaults' results.
   let { schirm, haupt, hilfe } = await orte(seite);
-  const hauptfenster = { x: haupt.x - 4, y: haupt.y - 30, width: 541, height: 476 };
+  const hauptfenster = { x: haupt.x - 4, y: haupt.y - 30, width: haupt.breite + 8, height: haupt.hoehe + 34 };
   await erscheint(seite, { ...hauptfenster, height: 30 }, /Schnee- und Eislasten \(ÖNorm B 4013/, 'Titel');
   const frage = /Abfrage.*Sind Sie sicher, dass Sie das Programm beenden wollen\?.*OK.*Abbrechen/;
   // For a look: the window as it opens, with some of the page around it.
@@ -153,7 +159,7 @@ async function sprache(browser, adresse, code, komma) {
     await erscheint(seite, { x: hilfe.x - 4, y: hilfe.y - 30, width: 420, height: 82 },
                     /Hilfe.*7\.4\.2 Einfluß der Dachform/, 'Hilfefenster');
     const unten = await rolle(seite, () => document.documentElement.scrollHeight);
-    assert.ok(hilfe.y + 647 + 4 <= unten + ansicht.height, 'das Hilfefenster reicht über die Seite hinaus');
+    assert.ok(hilfe.y + hilfe.hoehe + 4 <= unten + ansicht.height, 'das Hilfefenster reicht über die Seite hinaus');
     await erscheint(seite, { x: hilfe.x + 700, y: hilfe.y + 588, width: 100, height: 40 }, /Beenden/,
                     'Knopf der Hilfe');
     await seite.mouse.click(hilfe.x + 748, hilfe.y + 608 - unten);

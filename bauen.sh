@@ -1,0 +1,96 @@
+# Building, sourced after setup.sh: the program (run.sh, test.sh), the core
+# with its fuzzer (tests/fuzz.sh, web.sh), and what the cross builds take from
+# Debian's sources into the cache outside the clone (windows.sh, web.sh).
+
+# Everything built once and reused across clones: Qt, GoogleTest, Wine's
+# prefix, the fresh Debian roots.
+cache=${SCHNEELAST_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/schneelast}
+
+baue() {
+    builddir="${BUILD_DIR:-build}"
+    cmake -S . -B "$builddir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+    cmake --build "$builddir" --parallel
+}
+
+# The core and its fuzzer, with clang, in build-fuzz. The sanitizer runtimes
+# come with the package of clang's own major version.
+baue_fuzzer() {
+    installiere cmake ninja-build clang
+    local fassung
+    fassung=$(clang -dumpversion | cut -d. -f1)
+    installiere "libclang-rt-$fassung-dev"
+    CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSCHNEELAST_FUZZER=ON >/dev/null
+    cmake --build build-fuzz
+}
+
+# The Debian mirror that this machine's own apt sources name for its release,
+# in one-line or deb822 form; Debian's own address where they name none.
+eigener_spiegel() {
+    local eigene
+    eigene=$(. /etc/os-release && echo "$VERSION_CODENAME")
+    cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources 2>/dev/null |
+        awk -v suite="$eigene" '
+            $1 == "deb" { i = 2; if ($2 ~ /^\[/) while ($i !~ /\]$/) i++; if ($2 ~ /^\[/) i++
+                          if ($(i + 1) == suite) { print $i; gefunden = 1; exit } }
+            /^URIs:/    { uris = $2 }
+            /^Suites:/  { for (i = 2; i <= NF; i++) if ($i == suite) { print uris; gefunden = 1; exit } }
+            /^$/        { uris = "" }
+            END         { if (!gefunden) print "http://deb.debian.org/debian" }'
+}
+
+# apt-get source needs a deb-src entry beside the machine's deb entry:
+# package=version, a folder for the entry until it is installed.
+quellen_eintragen() {
+    apt-get source --print-uris "$1" >/dev/null 2>&1 && return 0
+    printf 'Types: deb-src\nURIs: %s\nSuites: %s\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n' \
+        "$(eigener_spiegel)" "$(. /etc/os-release && echo "$VERSION_CODENAME")" > "$2/quellen.sources"
+    als_root cp "$2/quellen.sources" /etc/apt/sources.list.d/schneelast-quellen.sources &&
+        als_root apt-get update -qq ||
+        { echo "Bitte als root eine deb-src-Quelle eintragen: $2/quellen.sources" >&2; exit 1; }
+}
+
+# Qt from Debian's qt6-base source of the installed version:
+#   baue_qt <name> <option>...
+# configures with the options (Qt's configure; cmake's after --), builds and
+# installs into $cache/<name>/qt-<version>-<hash of the options>, with Qt's
+# licences, and leaves that folder in qt. A complete build is reused; any
+# change to the options builds a new one.
+baue_qt() {
+    local name=$1
+    shift
+    local version schluessel ort
+    version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
+    schluessel=$(printf '%s\n' "$@" | md5sum | cut -c1-8)
+    ort=$cache/$name
+    qt=$ort/qt-$version-$schluessel
+    [ -f "$qt/.fertig" ] && return 0
+    echo "Baue Qt $version für $name (einmal, in $qt)"
+    rm -rf "$qt" "$ort/qt-bau" "$ort/qt-quelle"
+    mkdir -p "$ort/qt-bau" "$ort/qt-quelle"
+    quellen_eintragen "qt6-base=$version" "$ort"
+    (cd "$ort/qt-quelle" && apt-get source -qq --download-only "qt6-base=$version" &&
+        dpkg-source -x --no-check ./*.dsc quelle >/dev/null)
+    (cd "$ort/qt-bau" && "$ort/qt-quelle/quelle/configure" -prefix "$qt" "$@" >"$ort/qt-konfiguration.log" 2>&1) ||
+        { tail -n 30 "$ort/qt-konfiguration.log"; exit 1; }
+    cmake --build "$ort/qt-bau" --parallel
+    cmake --install "$ort/qt-bau" >/dev/null
+    mkdir -p "$qt/LICENSES"
+    cp "$ort/qt-quelle/quelle/LICENSES/LGPL-3.0-only.txt" "$ort/qt-quelle/quelle/LICENSES/GPL-3.0-only.txt" "$qt/LICENSES/"
+    rm -rf "$ort/qt-quelle" "$ort/qt-bau"
+    touch "$qt/.fertig"
+}
+
+# GoogleTest from Debian's sources into <prefix>, with the given toolchain
+# and further cmake options; reused when complete.
+baue_googletest() {
+    local ziel=$1 werkzeug=$2
+    shift 2
+    [ -f "$ziel/.fertig" ] && return 0
+    rm -rf "$ziel" "$ziel-bau"
+    cmake -S /usr/src/googletest -B "$ziel-bau" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$werkzeug" \
+        -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$ziel" -DBUILD_GMOCK=OFF "$@" >/dev/null
+    cmake --build "$ziel-bau" --parallel >/dev/null
+    cmake --install "$ziel-bau" >/dev/null
+    rm -rf "$ziel-bau"
+    touch "$ziel/.fertig"
+}
