@@ -1,36 +1,41 @@
 #include "Rechnen.h"
 
-#include "Dachform.h"
-#include "Formbeiwerte.h"
 #include "Lasttext.h"
-#include "Lastzone.h"
-#include "Schneeregellast.h"
 #include "Zahlwert.h"
 
 Ergebniszeilen Rechnen(int zone, std::string_view hoehe, int dach, std::string_view neigung,
                        Lastwerte& werte, std::string_view dezimaltrenner)
 {
+    Ergebniszeilen zeilen;
+    Rechenweg& weg = zeilen.weg;
+
     // Without a zone the altitude is not read and s0 stays from the last pass
     // that had one; the roof step below multiplies with that kept value.
-    if (zone >= 0 && zone < anzahlLastzonen)
-        werte.s0 = Schneeregellast(static_cast<Lastzone>(zone), Zahlwert(hoehe));
+    if (zone >= 0 && zone < anzahlLastzonen) {
+        const auto lastzone = static_cast<Lastzone>(zone);
+        const double h = Zahlwert(hoehe);
+        weg.zone = Zonenschritt{lastzone, h, Schneeregellastrechnung(lastzone, h)};
+        werte.s0 = weg.zone->rechnung.s0;
+    }
 
     constexpr std::string_view einheit = "  kN/m²";
-    Ergebniszeilen zeilen;
     zeilen.schneeregellast.reserve(48);
     zeilen.schneeregellast.append("Schneeregellast = ").append(Lasttext(werte.s0, dezimaltrenner)).append(einheit);
 
-    if (dach < 0 || dach >= anzahlDachformen)
-        return zeilen;
+    if (dach >= 0 && dach < anzahlDachformen) {
+        const auto dachform = static_cast<Dachform>(dach);
+        const double alpha = Zahlwert(neigung);
+        Dachschritt& schritt = weg.dach.emplace(Dachschritt{dachform, alpha, Formbeiwerte(dachform, alpha, werte), {}});
+        werte.s = werte.mu1 * werte.s0;
 
-    const auto dachform = static_cast<Dachform>(dach);
-    Formbeiwerte(dachform, Zahlwert(neigung), werte);
-    werte.s = werte.mu1 * werte.s0;
-
-    std::string& zeile = zeilen.nominelleSchneelast.emplace();
-    zeile.reserve(80);
-    zeile.append("nominelle Schneelast = ").append(Lasttext(werte.s, dezimaltrenner)).append(einheit);
-    if (dachform != Dachform::Pultdach)
-        zeile.append("   bzw.   ").append(Lasttext(werte.mu2 * werte.s0, dezimaltrenner)).append(einheit);
+        std::string& zeile = zeilen.nominelleSchneelast.emplace();
+        zeile.reserve(80);
+        zeile.append("nominelle Schneelast = ").append(Lasttext(werte.s, dezimaltrenner)).append(einheit);
+        if (dachform != Dachform::Pultdach) {
+            schritt.mu2s0 = werte.mu2 * werte.s0;
+            zeile.append("   bzw.   ").append(Lasttext(*schritt.mu2s0, dezimaltrenner)).append(einheit);
+        }
+    }
+    weg.werte = werte;
     return zeilen;
 }

@@ -1,15 +1,47 @@
 #pragma once
 
+#include "Dachform.h"
+#include "Formbeiwerte.h"
 #include "Lastwerte.h"
+#include "Lastzone.h"
+#include "Schneeregellast.h"
 
 #include <optional>
 #include <string>
 #include <string_view>
 
+// The zone step of a pass, where a zone was selected.
+struct Zonenschritt {
+    Lastzone zone;
+    // The altitude as read from its text.
+    double h;
+    Zonenrechnung rechnung;
+};
+
+// The roof step of a pass, where a roof type was selected.
+struct Dachschritt {
+    Dachform dach;
+    // The pitch as read from its text.
+    double alpha;
+    Formbeiwertweg weg;
+    // The load that the second coefficient gives, mu2 · s0, for every roof
+    // type but Pultdach.
+    std::optional<double> mu2s0;
+};
+
+// What a pass did, step by step, and the values it left: what a calculation
+// report shows.
+struct Rechenweg {
+    std::optional<Zonenschritt> zone;
+    std::optional<Dachschritt> dach;
+    Lastwerte werte;
+};
+
 struct Ergebniszeilen {
     std::string schneeregellast;
     // Only when a roof type is selected.
     std::optional<std::string> nominelleSchneelast;
+    Rechenweg weg;
 };
 
 // One recalculation pass over the four inputs of the main window: the list

@@ -2,6 +2,7 @@
 
 namespace {
 
+// The table's coefficients, for s0 = a0 - a1·h + a2·h².
 struct Beiwerte {
     double a0;
     double a1;
@@ -23,25 +24,46 @@ constexpr Beiwerte zoneB{1.75, 0.00185, 0.00000375};
 constexpr Beiwerte zoneC{2.27, 0.00226, 0.00000492};
 constexpr Beiwerte zoneD{1.25, 0.0022, 0.00000304};
 
-} // namespace
-
-double Schneeregellast(Lastzone zone, double h)
+const Beiwerte& beiwerte(Lastzone zone)
 {
     switch (zone) {
     case Lastzone::A:
-        return Parabel(zoneA, h);
+        return zoneA;
     case Lastzone::B:
-        return Parabel(zoneB, h);
+        return zoneB;
     case Lastzone::C:
-        return Parabel(zoneC, h);
     case Lastzone::CStern:
-        // Zone C* has a floor of 3.8 kN/m² up to 700 m and 1.2 times zone C
-        // above; the branches do not meet, so s0 drops just above 700 m.
-        if (h <= 700)
-            return 3.8;
-        return 1.2 * Parabel(zoneC, h);
+        return zoneC;
     case Lastzone::D:
-        return Parabel(zoneD, h);
+        break;
     }
-    return 0;
+    return zoneD;
+}
+
+} // namespace
+
+Zonenrechnung Schneeregellastrechnung(Lastzone zone, double h)
+{
+    const Beiwerte& b = beiwerte(zone);
+    Zonenrechnung rechnung{{b.a0, -b.a1, b.a2}, std::nullopt};
+    if (zone != Lastzone::CStern) {
+        rechnung.s0 = Parabel(b, h);
+        return rechnung;
+    }
+    // Zone C* has a floor of 3.8 kN/m² up to 700 m and 1.2 times zone C
+    // above; the branches do not meet, so s0 drops just above 700 m.
+    if (h <= cSternGrenze) {
+        rechnung.cStern = CSternRegel::fest;
+        rechnung.s0 = cSternFest;
+    } else {
+        rechnung.cStern = CSternRegel::erhoeht;
+        rechnung.s0C = Parabel(b, h);
+        rechnung.s0 = cSternFaktor * rechnung.s0C;
+    }
+    return rechnung;
+}
+
+double Schneeregellast(Lastzone zone, double h)
+{
+    return Schneeregellastrechnung(zone, h).s0;
 }
