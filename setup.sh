@@ -2,18 +2,19 @@
 # installiere, which installs those that are missing. Sourced, not run.
 
 pakete_bauen="cmake g++ ninja-build pkgconf qt6-base-dev qt6-translations-l10n fonts-liberation"
-pakete_test="libgtest-dev libbenchmark-dev locales xvfb xauth xdotool desktop-file-utils appstream dpkg-dev file time lintian"
+pakete_test="libgtest-dev libbenchmark-dev locales xvfb xauth xdotool desktop-file-utils appstream dpkg-dev file time lintian poppler-utils"
 # What tests/frischesdebian.sh needs on this machine.
 pakete_frisch="debootstrap git xvfb openbox wmctrl xdotool"
-# What windows.sh needs: MinGW, Wine, NSIS, Debian's Qt sources (dpkg-dev)
-# and GoogleTest's sources.
-pakete_windows="g++-mingw-w64-x86-64-posix wine wine64 nsis dpkg-dev googletest xvfb xdotool wmctrl openbox"
+# What windows.sh needs: MinGW, Wine, NSIS, Debian's Qt sources (dpkg-dev),
+# GoogleTest's sources, poppler to read the report.
+pakete_windows="g++-mingw-w64-x86-64-posix wine wine64 nsis dpkg-dev googletest xvfb xdotool wmctrl openbox poppler-utils"
 # What tests/orca.sh needs.
 pakete_orca="orca at-spi2-core dbus xvfb xdotool"
 # What web.sh needs: emscripten, Debian's Qt sources (dpkg-dev), GoogleTest's
 # sources, brotli for the compressed copies, Chromium and tesseract (which
-# with imagemagick reads the windows as a user does) for the page tests.
-pakete_web="emscripten dpkg-dev googletest chromium brotli nodejs tesseract-ocr tesseract-ocr-deu imagemagick"
+# with imagemagick reads the windows as a user does) for the page tests,
+# poppler to read the report.
+pakete_web="emscripten dpkg-dev googletest chromium brotli nodejs tesseract-ocr tesseract-ocr-deu imagemagick poppler-utils"
 
 als_root() {
     if [ "$(id -u)" -eq 0 ]; then

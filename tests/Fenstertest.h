@@ -87,13 +87,17 @@ private:
 };
 
 // Each test function gets the main window fresh, loaded and active, and it
-// goes after the function, with the help window. A class that answers the exit question itself
-// hands its answer to the constructor; without one the real box asks.
+// goes after the function, with the help window. A class that answers the
+// exit question or takes the report itself hands that to the constructor;
+// without, the real box asks and the platform's dialogs open.
 class Fenstertest : public QObject {
     Q_OBJECT
 
 protected:
-    explicit Fenstertest(Form1::Abfrage abfrage = beendenFragen) : abfrage(std::move(abfrage)) {}
+    explicit Fenstertest(Form1::Abfrage abfrage = beendenFragen, Berichtausgabe ausgabe = Plattformausgabe())
+        : abfrage(std::move(abfrage)), ausgabe(std::move(ausgabe))
+    {
+    }
 
     std::unique_ptr<Form1> form;
     std::unique_ptr<Form1Elemente> fenster;
@@ -111,7 +115,7 @@ protected:
 protected slots:
     void init()
     {
-        form = std::make_unique<Form1>(abfrage);
+        form = std::make_unique<Form1>(abfrage, ausgabe);
         fenster = std::make_unique<Form1Elemente>(*form);
         form->load();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
@@ -127,4 +131,5 @@ protected slots:
 
 private:
     const Form1::Abfrage abfrage;
+    const Berichtausgabe ausgabe;
 };

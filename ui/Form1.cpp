@@ -1,6 +1,7 @@
 #include "Form1.h"
 
 #include "Ansage.h"
+#include "Bericht.h"
 #include "Bild.h"
 #include "Farben.h"
 #include "Fenstermasse.h"
@@ -9,13 +10,18 @@
 #include "Rechnen.h"
 #include "Schrift.h"
 
+#include <QAction>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
+#include <QGuiApplication>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalBlocker>
 
@@ -83,8 +89,9 @@ QLineEdit* neuesFeld(QWidget* eltern, int index, QRect ort)
 
 } // namespace
 
-Form1::Form1(Abfrage abfrage)
+Form1::Form1(Abfrage abfrage, Berichtausgabe ausgabe)
     : abfrage(std::move(abfrage))
+    , ausgabe(std::move(ausgabe))
     , dezimaltrenner(QLocale::system().decimalPoint().toStdString())
 {
     createControls();
@@ -138,10 +145,31 @@ void Form1::createControls()
     Image3 = neuesBild(this, QStringLiteral("Image3"), QStringLiteral("Logo"), {120, 408, 32, 32},
                        QStringLiteral("Logo"));
     Label1[6] = neuesLabel(this, 6, {168, 416, 225, 17}, Schrift(8.25));
+    // Until a pass writes them, the result lines show their captions.
+    ergebniszeile[0] = Label1[4]->text();
+    ergebniszeile[1] = Label1[5]->text();
     faerben();
     // Screen readers hear the result lines that a keystroke or a list change
     // changes, whichever control has the focus.
     ansage = new Ansage(this);
+
+    // The report has no control of its own: shortcuts and context menus.
+    drucken = new QAction(QStringLiteral("Drucken…"), this);
+    drucken->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    speichern = new QAction(QStringLiteral("Als PDF speichern…"), this);
+    speichern->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    addActions({drucken, speichern});
+    const QString tasten = QStringLiteral("%1 druckt die Berechnung, %2 speichert sie als PDF.")
+                               .arg(drucken->shortcut().toString(QKeySequence::NativeText),
+                                    speichern->shortcut().toString(QKeySequence::NativeText));
+    const QString zahlen = QStringLiteral("Dezimaltrenner ist der Punkt, Tausender stehen ohne Trennzeichen: "
+                                          "„1234.5“, nicht „1.234,5“.");
+    for (QLineEdit* feld : Text1) {
+        feld->setToolTip(zahlen + QLatin1Char('\n') + tasten);
+        feld->setAccessibleDescription(zahlen + QLatin1Char(' ') + tasten);
+    }
+    Frame1->setToolTip(tasten);
+    Frame1->setAccessibleDescription(tasten);
 
     // The focus order of the window definition: "Beenden" comes second.
     setTabOrder(Combo1, Command1);
@@ -159,6 +187,10 @@ void Form1::connectControls()
         connect(Text1[index], &QLineEdit::textChanged, this, [this, index] { text1Change(index); });
     connect(Command2, &QPushButton::clicked, this, &Form1::command2Click);
     connect(Command1, &QPushButton::clicked, this, &Form1::command1Click);
+    connect(drucken, &QAction::triggered, this, &Form1::druckenClick);
+    connect(speichern, &QAction::triggered, this, &Form1::speichernClick);
+    for (QLabel* ergebnis : {Label1[4], Label1[5]})
+        ergebnis->installEventFilter(this);
 }
 
 void Form1::load()
@@ -294,17 +326,81 @@ void Form1::rechnen()
     const Ergebniszeilen zeilen = Rechnen(Combo1->currentIndex(), Text1[0]->text().toStdString(),
                                           Combo2->currentIndex(), Text1[1]->text().toStdString(),
                                           werte, dezimaltrenner);
+    weg = zeilen.weg;
     QStringList geaendert;
-    const auto schreibe = [&geaendert](QLabel* label, const std::string& zeile) {
-        const QString text = QString::fromStdString(zeile);
-        if (label->text() != text)
-            geaendert << text;
-        label->setText(text);
+    const auto schreibe = [this, &geaendert](int zeile, const std::string& text) {
+        QString& neu = ergebniszeile[zeile] = QString::fromStdString(text);
+        QLabel* label = Label1[4 + zeile];
+        if (label->text() != neu)
+            geaendert << neu;
+        label->setText(neu);
     };
-    schreibe(Label1[4], zeilen.schneeregellast);
+    schreibe(0, zeilen.schneeregellast);
+    zweiteBehalten = !zeilen.nominelleSchneelast;
     if (zeilen.nominelleSchneelast)
-        schreibe(Label1[5], *zeilen.nominelleSchneelast);
+        schreibe(1, *zeilen.nominelleSchneelast);
     if (isVisible() && !geaendert.isEmpty())
         ansage->sagen(geaendert.join(QStringLiteral(", ")));
     emit gerechnet();
+}
+
+Berichtsdaten Form1::berichtsdaten() const
+{
+    Berichtsdaten daten;
+    daten.weg = weg;
+    daten.zone = Combo1->currentIndex() < 0 ? QString() : Combo1->itemText(Combo1->currentIndex());
+    daten.dach = Combo2->currentIndex() < 0 ? QString() : Combo2->itemText(Combo2->currentIndex());
+    daten.hoehe = Text1[0]->text();
+    daten.neigung = Text1[1]->text();
+    daten.zeile4 = ergebniszeile[0];
+    daten.zeile5 = ergebniszeile[1];
+    daten.zeile5Behalten = zweiteBehalten;
+    daten.dezimaltrenner = dezimaltrenner;
+    daten.zeitpunkt = QDateTime::currentDateTime();
+    return daten;
+}
+
+void Form1::druckenClick()
+{
+    ausgabe.drucken(this, berichtsdaten());
+}
+
+void Form1::speichernClick()
+{
+    ausgabe.speichern(this, berichtsdaten());
+}
+
+// The window's own menu, and the result lines' with Copy and Select All in
+// front, as a selectable label has them. Shown without waiting: a menu in an
+// event loop of its own would need a call stack the browser cannot keep.
+void Form1::kontextmenue(const QPoint& ort, QLabel* ergebnis)
+{
+    auto* menue = new QMenu(this);
+    menue->setAttribute(Qt::WA_DeleteOnClose);
+    if (ergebnis) {
+        QAction* kopieren = menue->addAction(QCoreApplication::translate("QWidgetTextControl", "&Copy"), ergebnis,
+                                             [ergebnis] { QGuiApplication::clipboard()->setText(ergebnis->selectedText()); });
+        kopieren->setShortcut(QKeySequence::Copy);
+        kopieren->setEnabled(ergebnis->hasSelectedText());
+        QAction* alles = menue->addAction(QCoreApplication::translate("QWidgetTextControl", "Select All"), ergebnis,
+                                          [ergebnis] { ergebnis->setSelection(0, int(ergebnis->text().size())); });
+        alles->setShortcut(QKeySequence::SelectAll);
+        menue->addSeparator();
+    }
+    menue->addActions({drucken, speichern});
+    menue->popup(ort);
+}
+
+void Form1::contextMenuEvent(QContextMenuEvent* event)
+{
+    kontextmenue(event->globalPos(), nullptr);
+}
+
+bool Form1::eventFilter(QObject* ziel, QEvent* event)
+{
+    if (event->type() == QEvent::ContextMenu && (ziel == Label1[4] || ziel == Label1[5])) {
+        kontextmenue(static_cast<QContextMenuEvent*>(event)->globalPos(), static_cast<QLabel*>(ziel));
+        return true;
+    }
+    return QWidget::eventFilter(ziel, event);
 }

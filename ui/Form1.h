@@ -1,7 +1,9 @@
 #pragma once
 
 #include "Beenden.h"
+#include "Berichtausgabe.h"
 #include "Lastwerte.h"
+#include "Rechnen.h"
 
 #include <QWidget>
 
@@ -11,6 +13,7 @@
 
 class Ansage;
 class Form2;
+class QAction;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -18,14 +21,16 @@ class QLineEdit;
 class QPushButton;
 
 // The main window: the four inputs of the calculation, the two result lines,
-// and the buttons for the help and the exit.
+// and the buttons for the help and the exit. Ctrl+P prints the calculation
+// report and Ctrl+S saves it as PDF, also from the context menus.
 class Form1 : public QWidget {
     Q_OBJECT
 
 public:
-    // Tests that need only the answer to the exit question give it here.
+    // Tests that need only the answer to the exit question, or the report
+    // without a dialog, give them here.
     using Abfrage = std::function<void(QWidget* fenster, std::function<void(bool ok)> antwort)>;
-    explicit Form1(Abfrage abfrage = beendenFragen);
+    explicit Form1(Abfrage abfrage = beendenFragen, Berichtausgabe ausgabe = Plattformausgabe());
     ~Form1() override;
 
     // Runs the load sequence while the window is hidden, then shows it.
@@ -41,6 +46,8 @@ signals:
 protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    bool eventFilter(QObject* ziel, QEvent* event) override;
 
 private:
     void createControls();
@@ -56,11 +63,21 @@ private:
     void command1Click();
     void wiederAktiv();
     void rechnen();
+    void druckenClick();
+    void speichernClick();
+    void kontextmenue(const QPoint& ort, QLabel* ergebnis);
+    Berichtsdaten berichtsdaten() const;
 
     const Abfrage abfrage;
+    const Berichtausgabe ausgabe;
     std::unique_ptr<Form2> form2;
     Lastwerte werte;
     const std::string dezimaltrenner;
+    // The last pass, and the two result lines as the window shows them; the
+    // second stays from an earlier pass where the last one had no roof type.
+    Rechenweg weg;
+    QString ergebniszeile[2];
+    bool zweiteBehalten = true;
 
     QLabel* Label1[7] = {};
     QLineEdit* Text1[2] = {};
@@ -69,6 +86,8 @@ private:
     QPushButton* Command1 = nullptr;
     QPushButton* Command2 = nullptr;
     QGroupBox* Frame1 = nullptr;
+    QAction* drucken = nullptr;
+    QAction* speichern = nullptr;
     QLabel* Image1 = nullptr;
     QLabel* Image2 = nullptr;
     QLabel* Image3 = nullptr;

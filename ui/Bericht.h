@@ -1,0 +1,47 @@
+#pragma once
+
+#include "Rechnen.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+
+#include <memory>
+#include <string>
+
+class QPagedPaintDevice;
+class QTextDocument;
+
+// What a calculation report is made of: the last pass, the inputs as they
+// were typed and listed, and the two result lines as the window shows them.
+struct Berichtsdaten {
+    Rechenweg weg;
+    // The selected list entries, empty where none is selected.
+    QString zone;
+    QString dach;
+    QString hoehe;
+    QString neigung;
+    QString zeile4;
+    QString zeile5;
+    // The nominal snow load line stems from an earlier pass: no roof type is
+    // selected now.
+    bool zeile5Behalten = false;
+    std::string dezimaltrenner;
+    QDateTime zeitpunkt;
+};
+
+// The report on one A4 page, in German.
+std::unique_ptr<QTextDocument> Berichtsdokument(const Berichtsdaten& daten);
+
+// The report as PDF, with its fonts embedded, its title and author in its
+// metadata, and selectable text.
+QByteArray BerichtPdf(const Berichtsdaten& daten);
+
+// Lays the report out on the device's page (a PDF or a printer) and draws it.
+void BerichtDrucken(const QTextDocument& bericht, QPagedPaintDevice& geraet);
+
+// The title of the report, which names the case.
+QString Berichtstitel(const Berichtsdaten& daten);
+
+// A file name that names the case: zone, altitude, roof type, pitch.
+QString Berichtsdateiname(const Berichtsdaten& daten);
