@@ -1,11 +1,17 @@
 // A keystroke in the altitude field through to both result labels, offscreen,
-// next to the same keystrokes in a bare field that runs no calculation.
+// next to the same keystrokes in a bare field that runs no calculation; and
+// the calculation report as PDF, of the defaults and of the worst case, next
+// to a bare one-line PDF.
 
 #include "Anwendung.h"
+#include "Bericht.h"
 #include "Fenstermasse.h"
 #include "Form1.h"
 
+#include <QBuffer>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QTest>
 #include <QWidget>
 
@@ -42,6 +48,59 @@ void Referenz_LeeresFeld(benchmark::State& state)
     tippen(state, feld);
 }
 BENCHMARK(Referenz_LeeresFeld)->Unit(benchmark::kMicrosecond);
+
+Berichtsdaten bericht(int zone, const QString& hoehe, int dach, const QString& neigung)
+{
+    const std::string komma(1, ',');
+    Lastwerte werte;
+    const Ergebniszeilen zeilen = Rechnen(zone, hoehe.toStdString(), dach, neigung.toStdString(), werte, komma);
+    Berichtsdaten daten;
+    daten.weg = zeilen.weg;
+    daten.zone = QStringLiteral("Lastzone B");
+    daten.dach = QStringLiteral("Satteldächer");
+    daten.hoehe = hoehe;
+    daten.neigung = neigung;
+    daten.zeile4 = QString::fromStdString(zeilen.schneeregellast);
+    if (zeilen.nominelleSchneelast)
+        daten.zeile5 = QString::fromStdString(*zeilen.nominelleSchneelast);
+    daten.dezimaltrenner = komma;
+    daten.zeitpunkt = QDateTime::currentDateTime();
+    return daten;
+}
+
+void Bericht_Standardwerte(benchmark::State& state)
+{
+    const Berichtsdaten daten = bericht(1, QStringLiteral("450"), 0, QStringLiteral("0"));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(BerichtPdf(daten));
+}
+BENCHMARK(Bericht_Standardwerte)->Unit(benchmark::kMillisecond);
+
+// A megabyte typed into the pitch, and results of three hundred digits,
+// which shrink the type until the page holds them.
+void Bericht_Schlimmstenfalls(benchmark::State& state)
+{
+    const Berichtsdaten daten = bericht(1, QStringLiteral("1e150"), 1, QString(1000000, '7'));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(BerichtPdf(daten));
+}
+BENCHMARK(Bericht_Schlimmstenfalls)->Unit(benchmark::kMillisecond);
+
+void Referenz_EinzeiligesPdf(benchmark::State& state)
+{
+    for (auto _ : state) {
+        QByteArray pdf;
+        QBuffer puffer(&pdf);
+        puffer.open(QIODevice::WriteOnly);
+        {
+            QPdfWriter schreiber(&puffer);
+            QPainter maler(&schreiber);
+            maler.drawText(100, 100, QStringLiteral("Schneelast nach ÖNORM B 4013"));
+        }
+        benchmark::DoNotOptimize(pdf);
+    }
+}
+BENCHMARK(Referenz_EinzeiligesPdf)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -26,6 +26,8 @@ median() {
         zeile("Zahlwert_Megabyte", "µs", 1e3, "Referenz_Ziffernzaehlen")
         # Each iteration types one digit and deletes it again: two keystrokes.
         zeile("Tastendruck_Form1", "µs", 2e3, "Referenz_LeeresFeld")
+        zeile("Bericht_Standardwerte", "ms", 1e6, "Referenz_EinzeiligesPdf")
+        zeile("Bericht_Schlimmstenfalls", "ms", 1e6, "Referenz_EinzeiligesPdf")
     }'
 
 "$(dirname "$0")/start.sh" "$build"

@@ -220,8 +220,7 @@ private slots:
         QPrinter drucker(QPrinter::HighResolution);
         drucker.setOutputFormat(QPrinter::PdfFormat);
         drucker.setOutputFileName(ordner.filePath(QStringLiteral("gedruckt.pdf")));
-        drucker.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(20, 20, 20, 20),
-                                          QPageLayout::Millimeter));
+        drucker.setPageLayout(Berichtsseite());
         BerichtDrucken(*Berichtsdokument(*gedruckt), drucker);
         QVERIFY(drucker.printerState() != QPrinter::Error);
         const QString gedruckterText = text(drucker.outputFileName());
@@ -289,16 +288,29 @@ private slots:
     }
 
     // The fixed case that the Windows and the browser builds must read the
-    // same, but for the date line: left beside the test for that comparison.
+    // same, but for the date line, saved and printed: left beside the test
+    // for that comparison (tests/berichtsvergleich.sh), where poppler reads
+    // the Windows build's too.
     void vergleichsfall()
     {
         fenster->combo(1)->setCurrentIndex(3);
         fenster->text1(0)->setText(QStringLiteral("1.234"));
         fenster->combo(2)->setCurrentIndex(2);
         fenster->text1(1)->setText(QStringLiteral("30,5"));
-        QFile datei(QStringLiteral("Bericht-Vergleich.pdf"));
+        // One file per locale: the German and the English run go side by side.
+        const QString name = QStringLiteral("Bericht-Vergleich-%1").arg(QLocale::system().name());
+        QFile datei(name + QStringLiteral(".pdf"));
         const QByteArray pdf = BerichtPdf(speichern());
         QVERIFY(datei.open(QIODevice::WriteOnly | QIODevice::Truncate) && datei.write(pdf) == pdf.size());
+
+        QTest::keyClick(form.get(), Qt::Key_P, Qt::ControlModifier);
+        QVERIFY(gedruckt);
+        QPrinter drucker(QPrinter::HighResolution);
+        drucker.setOutputFormat(QPrinter::PdfFormat);
+        drucker.setOutputFileName(name + QStringLiteral("-gedruckt.pdf"));
+        drucker.setPageLayout(Berichtsseite());
+        BerichtDrucken(*Berichtsdokument(*gedruckt), drucker);
+        QVERIFY(drucker.printerState() != QPrinter::Error);
     }
 };
 

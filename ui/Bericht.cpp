@@ -323,6 +323,12 @@ std::unique_ptr<QTextDocument> Berichtsdokument(const Berichtsdaten& daten)
     return dokument;
 }
 
+QPageLayout Berichtsseite()
+{
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(20, 20, 20, 20),
+                       QPageLayout::Millimeter);
+}
+
 void BerichtDrucken(const QTextDocument& bericht, QPagedPaintDevice& geraet)
 {
     // Laid out for the device's own resolution, on a copy: the document
@@ -357,8 +363,7 @@ QByteArray BerichtPdf(const Berichtsdaten& daten)
     puffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter schreiber(&puffer);
-        schreiber.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                            QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter));
+        schreiber.setPageLayout(Berichtsseite());
         schreiber.setTitle(Berichtstitel(daten));
         schreiber.setCreator(QStringLiteral("schneelast %1").arg(QStringLiteral(SCHNEELAST_VERSION)));
         schreiber.setDocumentXmpMetadata(xmp(Berichtstitel(daten)));

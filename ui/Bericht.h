@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QPageLayout>
 #include <QString>
 
 #include <memory>
@@ -36,6 +37,9 @@ std::unique_ptr<QTextDocument> Berichtsdokument(const Berichtsdaten& daten);
 // The report as PDF, with its fonts embedded, its title and author in its
 // metadata, and selectable text.
 QByteArray BerichtPdf(const Berichtsdaten& daten);
+
+// The report's page: A4 upright, with margins of 20 mm.
+QPageLayout Berichtsseite();
 
 // Lays the report out on the device's page (a PDF or a printer) and draws it.
 void BerichtDrucken(const QTextDocument& bericht, QPagedPaintDevice& geraet);

@@ -20,8 +20,7 @@ namespace {
 void drucken(QWidget* fenster, const Berichtsdaten& daten)
 {
     auto drucker = std::make_shared<QPrinter>(QPrinter::HighResolution);
-    drucker->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(20, 20, 20, 20),
-                                       QPageLayout::Millimeter));
+    drucker->setPageLayout(Berichtsseite());
     drucker->setDocName(Berichtstitel(daten));
     std::shared_ptr<const QTextDocument> bericht = Berichtsdokument(daten);
     auto* dialog = new QPrintDialog(drucker.get(), fenster);

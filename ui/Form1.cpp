@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalBlocker>
 
@@ -394,6 +395,17 @@ void Form1::kontextmenue(const QPoint& ort, QLabel* ergebnis)
 void Form1::contextMenuEvent(QContextMenuEvent* event)
 {
     kontextmenue(event->globalPos(), nullptr);
+}
+
+// The right press that opens the window's menu is taken: the browser's
+// window system closes every popup after a press that no window took, the
+// menu opened by this very press included.
+void Form1::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::RightButton)
+        event->accept();
+    else
+        QWidget::mousePressEvent(event);
 }
 
 bool Form1::eventFilter(QObject* ziel, QEvent* event)

@@ -5,7 +5,9 @@
 set(windows ${CMAKE_CURRENT_LIST_DIR})
 
 install(TARGETS schneelast RUNTIME DESTINATION .)
-install(FILES $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets> DESTINATION .)
+# Qt 6.4 builds the Windows printing into Qt6PrintSupport itself, no plugin.
+install(FILES $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets>
+              $<TARGET_FILE:Qt6::PrintSupport> DESTINATION .)
 install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION platforms)
 install(FILES $<TARGET_FILE:Qt6::QJpegPlugin> DESTINATION imageformats)
 install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin> DESTINATION styles)
@@ -22,6 +24,9 @@ endforeach()
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LIZENZ.txt)
 install(FILES ${windows}/Qt-Lizenz.txt ${QT6_INSTALL_PREFIX}/LICENSES/LGPL-3.0-only.txt
               ${QT6_INSTALL_PREFIX}/LICENSES/GPL-3.0-only.txt DESTINATION Qt-Lizenz)
+# The report's font, compiled into the program, under its licence as
+# Debian's package states it.
+install(FILES /usr/share/doc/fonts-liberation/copyright DESTINATION . RENAME Schriften-Lizenz.txt)
 
 # CPack's NSIS script asks for administrator rights and installs for all users
 # when it has them. This one installs for the current user only, without

@@ -5,7 +5,7 @@
 // files included. Usage: node Seitentest.mjs <folder> [folder for the screenshots]
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { mkdirSync, mkdtempSync } from 'node:fs';
+import { copyFileSync, mkdirSync, mkdtempSync, readdirSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { argumente, chromium, dienen, grundlage, puppeteer } from './Dienst.mjs';
@@ -98,7 +98,8 @@ async function orte(seite) {
 
 async function sprache(browser, adresse, code, komma) {
   const fehler = [];
-  const kontext = await browser.createBrowserContext();
+  const downloads = mkdtempSync(path.join(arbeitsordner, `Downloads-${code}-`));
+  const kontext = await browser.createBrowserContext({ downloadBehavior: { policy: 'allow', downloadPath: downloads } });
   await kontext.overridePermissions(adresse, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
   const seite = await kontext.newPage();
   seite.on('console', (m) => { if (m.type() === 'error') fehler.push(`Konsole: ${m.text()}`); });
@@ -189,6 +190,57 @@ async function sprache(browser, adresse, code, komma) {
   await seite.waitForSelector('#laden', { hidden: true, timeout: 60000 });
   ({ schirm, haupt, hilfe } = await orte(seite));
   assert.equal(await kopiere(314), z('Schneeregellast = 1,68  kN/m²'));
+
+  // The calculation report, of the case that every build must report alike
+  // (web.sh compares the texts): Ctrl+S downloads the PDF, Ctrl+P opens it in
+  // a new tab, and the window's context menu offers both.
+  const feld = async (x, text) => {
+    await seite.mouse.click(haupt.x + x, haupt.y + 241);
+    await taste(seite, true, 'KeyA');
+    await seite.keyboard.type(text);
+  };
+  await feld(80, '1.234');
+  await feld(300, '30,5');
+  for (const x of [70, 290]) {
+    await seite.mouse.click(haupt.x + x, haupt.y + 162);
+    await taste(seite, false, 'ArrowDown');
+    await taste(seite, false, 'ArrowDown');
+  }
+  assert.equal(await kopiere(346), z('nominelle Schneelast = 3,80  kN/m²   bzw.   7,60  kN/m²'));
+  const bericht = async (wie) => {
+    for (const alt of readdirSync(downloads))
+      rmSync(path.join(downloads, alt));
+    await wie();
+    let pdf;
+    for (let versuch = 0; versuch < 100 && !pdf; ++versuch) {
+      await warte(100);
+      pdf = readdirSync(downloads).find((name) => name.endsWith('.pdf'));
+    }
+    assert.ok(pdf, 'kein PDF heruntergeladen');
+    assert.equal(pdf, `Schneelast Lastzone C-Stern ${z('1,234')} m Kehldächer 30°.pdf`);
+    const text = execFileSync('pdftotext', ['-enc', 'UTF-8', path.join(downloads, pdf), '-'], { encoding: 'utf8' });
+    assert.match(text, /^Schneelast nach ÖNORM B 4013\n/);
+    assert.ok(text.includes(z('nominelle Schneelast = 3,80 kN/m² bzw. 7,60 kN/m²')), text);
+    return path.join(downloads, pdf);
+  };
+  copyFileSync(await bericht(() => taste(seite, true, 'KeyS')), path.join(arbeitsordner, `Bericht-Vergleich-${code}.pdf`));
+  const neuerTab = new Promise((fertig) => kontext.once('targetcreated', fertig));
+  await taste(seite, true, 'KeyP');
+  const tab = await neuerTab;
+  assert.match(tab.url(), /^blob:http:\/\/127\.0\.0\.1:/);
+  await (await tab.page())?.close();
+  // Back from the tab, a first click activates the window again.
+  await seite.bringToFront();
+  await seite.mouse.click(haupt.x + 15, haupt.y + 190);
+  const kontextmenue = { x: haupt.x, y: haupt.y + 180, width: 260, height: 80 };
+  await seite.mouse.click(haupt.x + 15, haupt.y + 190, { button: 'right' });
+  await erscheint(seite, kontextmenue, /Drucken.*Als PDF speichern/, 'Kontextmenü');
+  await bericht(async () => {
+    await taste(seite, false, 'ArrowDown');
+    await taste(seite, false, 'ArrowDown');
+    await taste(seite, false, 'Enter');
+  });
+  await verschwindet(seite, kontextmenue, /Drucken/, 'Kontextmenü nach der Wahl');
 
   assert.deepEqual(fehler, []);
   await kontext.close();

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# The report of the same case from several builds (Linux, Windows, the
+# browser) must read the same, but for the line with the date and time:
+#   tests/berichtsvergleich.sh linux.pdf windows.pdf browser.pdf
+set -euo pipefail
+[ $# -ge 2 ] || { echo "Aufruf: $0 erster.pdf zweiter.pdf …" >&2; exit 1; }
+text() {
+    pdftotext -enc UTF-8 "$1" - | grep -v '^Erstellt am '
+}
+erster=$(text "$1")
+status=0
+for datei in "${@:2}"; do
+    if ! diff -u --label "$1" --label "$datei" <(echo "$erster") <(text "$datei"); then
+        echo "Der Bericht aus $datei liest sich anders als der aus $1" >&2
+        status=1
+    fi
+done
+[ "$status" -ne 0 ] || echo "Bericht gleich in: $*"
+exit "$status"
