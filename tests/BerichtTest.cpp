@@ -1,10 +1,12 @@
 #include "Fenstertest.h"
 
 #include "Bericht.h"
+#include "Druckdialog.h"
 
 #include <QContextMenuEvent>
 #include <QFile>
 #include <QGroupBox>
+#include <QLibrary>
 #include <QMenu>
 #include <QPrinter>
 #include <QProcess>
@@ -226,6 +228,13 @@ private slots:
         const QString gedruckterText = text(drucker.outputFileName());
         QCOMPARE(gedruckterText, text(schreibe(BerichtPdf(speichern()), QStringLiteral("gespeichert.pdf"))));
         QVERIFY(gedruckterText.contains(QStringLiteral("Sheddächer")));
+    }
+
+    // The print dialog comes from its module, which the program does not link.
+    void druckmodulGibtDenDialog()
+    {
+        QLibrary modul(QStringLiteral(DRUCKMODUL));
+        QVERIFY2(modul.resolve(druckdialogName), qPrintable(modul.errorString()));
     }
 
     void kontextmenuesBietenDenBericht_data()

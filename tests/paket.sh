@@ -10,13 +10,14 @@ cpack --config "$build/CPackConfig.cmake" -B "$ausgabe" >/dev/null
 paket=$(ls "$ausgabe"/schneelast_*.deb)
 
 abhaengig=$(dpkg-deb -f "$paket" Depends)
-for noetig in libqt6widgets6 libqt6gui6 fonts-liberation qt6-translations-l10n; do
+for noetig in libqt6widgets6 libqt6gui6 libqt6printsupport6 fonts-liberation qt6-translations-l10n; do
     grep -q "\b$noetig\b" <<<"$abhaengig" || { echo "Depends lacks $noetig: $abhaengig"; exit 1; }
 done
 
 dpkg-deb -x "$paket" "$ausgabe/wurzel"
 kennung=at.schneelast.schneelast
-for datei in usr/bin/schneelast \
+# The print module where the program looks for it, beside its own folder.
+for datei in usr/bin/schneelast usr/lib/schneelast/module/schneelast-druck.so \
              usr/share/applications/$kennung.desktop \
              usr/share/metainfo/$kennung.metainfo.xml \
              usr/share/icons/hicolor/scalable/apps/$kennung.svg \

@@ -22,7 +22,8 @@ wineserver -w
 ziel=$(find "$WINEPREFIX/drive_c/users" -path '*/AppData/Local/Programs/Schneelast/schneelast.exe' | head -n 1)
 [ -n "$ziel" ] || { echo "schneelast.exe not installed in the user's program folder"; exit 1; }
 ordner=$(dirname "$ziel")
-for datei in Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll Qt6PrintSupport.dll platforms/qwindows.dll imageformats/qjpeg.dll \
+for datei in Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll Qt6PrintSupport.dll schneelast-druck.dll \
+             platforms/qwindows.dll imageformats/qjpeg.dll \
              styles/qwindowsvistastyle.dll qtbase_de.qm qt.conf LIZENZ.txt Qt-Lizenz/LGPL-3.0-only.txt \
              Schriften-Lizenz.txt; do
     [ -s "$ordner/$datei" ] || { echo "installation lacks $datei"; exit 1; }

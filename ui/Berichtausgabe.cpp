@@ -1,13 +1,14 @@
 #include "Berichtausgabe.h"
 
 #include "Bericht.h"
+#include "Druckdialog.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLibrary>
 #include <QMessageBox>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QStandardPaths>
 #include <QTextDocument>
 
@@ -15,40 +16,51 @@
 
 namespace {
 
-// Neither dialog waits in an event loop of its own: the answer comes as a
-// signal, as that of the exit question does.
-void drucken(QWidget* fenster, const Berichtsdaten& daten)
+void melden(QWidget* fenster, const QString& titel, const QString& text)
 {
-    auto drucker = std::make_shared<QPrinter>(QPrinter::HighResolution);
-    drucker->setPageLayout(Berichtsseite());
-    drucker->setDocName(Berichtstitel(daten));
-    std::shared_ptr<const QTextDocument> bericht = Berichtsdokument(daten);
-    auto* dialog = new QPrintDialog(drucker.get(), fenster);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    QObject::connect(dialog, &QDialog::accepted, dialog, [drucker, bericht] { BerichtDrucken(*bericht, *drucker); });
-    dialog->open();
+    auto* box = new QMessageBox(QMessageBox::Warning, titel, text, QMessageBox::Ok, fenster);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
 }
 
+// The print module lies where the program's build put it, relative to the
+// program: SCHNEELAST_DRUCKMODUL. Loaded once, and kept.
+void drucken(QWidget* fenster, const Berichtsdaten& daten)
+{
+    static QLibrary modul(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(SCHNEELAST_DRUCKMODUL)));
+    const auto dialog = reinterpret_cast<Druckdialog>(modul.resolve(druckdialogName));
+    if (!dialog) {
+        melden(fenster, QStringLiteral("Drucken"),
+               QStringLiteral("Das Drucken ist nicht verfügbar:\n%1").arg(modul.errorString()));
+        return;
+    }
+    std::shared_ptr<const QTextDocument> bericht = Berichtsdokument(daten);
+    dialog(fenster, Berichtstitel(daten), Berichtsseite(),
+           [bericht](QPagedPaintDevice& drucker) { BerichtDrucken(*bericht, drucker); });
+}
+
+// The dialog does not wait in an event loop of its own: the answer comes as a
+// signal, as that of the exit question does.
 void speichern(QWidget* fenster, const Berichtsdaten& daten)
 {
     const QByteArray pdf = BerichtPdf(daten);
-    const QString ordner = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    // The documents folder, where there is one; a fresh account may have none.
+    QString ordner = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!QDir(ordner).exists())
+        ordner = QDir::homePath();
     auto* dialog = new QFileDialog(fenster, QStringLiteral("Als PDF speichern"), ordner,
                                    QStringLiteral("PDF-Dokumente (*.pdf)"));
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setDefaultSuffix(QStringLiteral("pdf"));
-    dialog->selectFile(QDir(ordner).filePath(Berichtsdateiname(daten)));
+    dialog->selectFile(Berichtsdateiname(daten));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(dialog, &QFileDialog::fileSelected, fenster, [fenster, pdf](const QString& name) {
         QFile datei(name);
         if (datei.open(QIODevice::WriteOnly | QIODevice::Truncate) && datei.write(pdf) == pdf.size() && datei.flush())
             return;
-        auto* fehler = new QMessageBox(QMessageBox::Warning, QStringLiteral("Als PDF speichern"),
-                                       QStringLiteral("Die Berechnung konnte nicht gespeichert werden:\n%1\n\n%2")
-                                           .arg(QDir::toNativeSeparators(name), datei.errorString()),
-                                       QMessageBox::Ok, fenster);
-        fehler->setAttribute(Qt::WA_DeleteOnClose);
-        fehler->open();
+        melden(fenster, QStringLiteral("Als PDF speichern"),
+               QStringLiteral("Die Berechnung konnte nicht gespeichert werden:\n%1\n\n%2")
+                   .arg(QDir::toNativeSeparators(name), datei.errorString()));
     });
     dialog->open();
 }

@@ -7,6 +7,9 @@ include(GNUInstallDirs)
 set(paket ${CMAKE_CURRENT_LIST_DIR})
 set(kennung at.schneelast.schneelast)
 install(TARGETS schneelast RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# One folder below the library folder, which ldconfig would otherwise be
+# called for: the module is the program's own.
+install(TARGETS druckdialog LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/schneelast/module)
 install(FILES ${PROJECT_SOURCE_DIR}/app/${kennung}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_SOURCE_DIR}/app/${kennung}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 foreach(groesse 16 24 32 48 64 128 256)

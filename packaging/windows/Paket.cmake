@@ -5,6 +5,7 @@
 set(windows ${CMAKE_CURRENT_LIST_DIR})
 
 install(TARGETS schneelast RUNTIME DESTINATION .)
+install(TARGETS druckdialog LIBRARY DESTINATION .)
 # Qt 6.4 builds the Windows printing into Qt6PrintSupport itself, no plugin.
 install(FILES $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets>
               $<TARGET_FILE:Qt6::PrintSupport> DESTINATION .)
