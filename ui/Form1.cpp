@@ -379,13 +379,15 @@ void Form1::kontextmenue(const QPoint& ort, QLabel* ergebnis)
     auto* menue = new QMenu(this);
     menue->setAttribute(Qt::WA_DeleteOnClose);
     if (ergebnis) {
-        QAction* kopieren = menue->addAction(QCoreApplication::translate("QWidgetTextControl", "&Copy"), ergebnis,
-                                             [ergebnis] { QGuiApplication::clipboard()->setText(ergebnis->selectedText()); });
+        QAction* kopieren = menue->addAction(QCoreApplication::translate("QWidgetTextControl", "&Copy"));
         kopieren->setShortcut(QKeySequence::Copy);
         kopieren->setEnabled(ergebnis->hasSelectedText());
-        QAction* alles = menue->addAction(QCoreApplication::translate("QWidgetTextControl", "Select All"), ergebnis,
-                                          [ergebnis] { ergebnis->setSelection(0, int(ergebnis->text().size())); });
+        connect(kopieren, &QAction::triggered, ergebnis,
+                [ergebnis] { QGuiApplication::clipboard()->setText(ergebnis->selectedText()); });
+        QAction* alles = menue->addAction(QCoreApplication::translate("QWidgetTextControl", "Select All"));
         alles->setShortcut(QKeySequence::SelectAll);
+        connect(alles, &QAction::triggered, ergebnis,
+                [ergebnis] { ergebnis->setSelection(0, int(ergebnis->text().size())); });
         menue->addSeparator();
     }
     menue->addActions({drucken, speichern});
