@@ -21,7 +21,7 @@ namespace {
 // The report is set in Liberation Sans everywhere. Where the system lacks it
 // (Windows), the program carries it under :/schriften and registers it with
 // the first report, not at start-up.
-QString Berichtschrift()
+QString berichtschrift()
 {
     const QString familie = QStringLiteral("Liberation Sans");
     static const bool da = [&familie] {
@@ -55,7 +55,6 @@ public:
         const QString text = zahl(wert);
         return text.startsWith(QLatin1Char('-')) ? QLatin1Char('(') + text + QLatin1Char(')') : text;
     }
-    QString halb() const { return QStringLiteral("0") + QString::fromStdString(trenner) + QStringLiteral("5"); }
 
 private:
     const std::string& trenner;
@@ -117,12 +116,12 @@ QString formel(const Texte& t, const QString& name, Beiwertformel f, double alph
     case Beiwertformel::zwei:
         break;
     case Beiwertformel::halb:
-        return zeile + t.halb();
+        return zeile + t.zahl(0.5);
     case Beiwertformel::sechzigMinusAlpha:
         zeile += QStringLiteral("(60 − α) / 30 = (60 − %1) / 30 = ").arg(a);
         break;
     case Beiwertformel::halbeSechzigMinusAlpha:
-        zeile += QStringLiteral("(60 − α) · %1 / 30 = (60 − %2) · %1 / 30 = ").arg(t.halb(), a);
+        zeile += QStringLiteral("(60 − α) · %1 / 30 = (60 − %2) · %1 / 30 = ").arg(t.zahl(0.5), a);
         break;
     case Beiwertformel::alphaPlus10:
         zeile += QStringLiteral("(α + 10) / 20 = (%1 + 10) / 20 = ").arg(a);
@@ -310,7 +309,7 @@ QByteArray xmp(const QString& titel)
 std::unique_ptr<QTextDocument> Berichtsdokument(const Berichtsdaten& daten)
 {
     auto dokument = std::make_unique<QTextDocument>();
-    QFont schrift(Berichtschrift());
+    QFont schrift(berichtschrift());
     schrift.setPointSizeF(10);
     dokument->setDefaultFont(schrift);
     dokument->setDocumentMargin(0);
