@@ -81,5 +81,5 @@ rm -rf build-wasm/seitentest
 node tests/web/Seitentest.mjs build-web build-wasm/seitentest
 # The report that the page downloaded, for the comparison with the other
 # builds' (.ci/run, tests/berichtsvergleich.sh).
-cp build-wasm/seitentest/seitentest-*/Bericht-Vergleich-de-AT.pdf build-wasm/Bericht-Vergleich-de_AT.pdf
+cp build-wasm/seitentest/seitentest-*/Bericht-Vergleich-de-AT.pdf build-wasm/Bericht-Vergleich.pdf
 ls -l build-web

@@ -6,12 +6,16 @@
 # schneelast-<version>-win64.zip.
 set -euo pipefail
 cd "$(dirname "$0")"
-projekt=$(pwd)
 . ./setup.sh
 . ./bauen.sh
 installiere $pakete_bauen $pakete_windows
 
-werkzeug=$projekt/packaging/windows/mingw.cmake
+# The toolchain file goes into the cache under a name made of its contents:
+# the Qt built with it is found again from any clone, wherever it lies, and
+# is built anew when the file changes.
+mkdir -p "$cache/windows"
+werkzeug=$cache/windows/mingw-$(md5sum < packaging/windows/mingw.cmake | cut -c1-8).cmake
+cp packaging/windows/mingw.cmake "$werkzeug"
 
 # Qt for Windows: only what the program and its tests use: Widgets, Print
 # Support, Test, the Windows and offscreen platforms, the JPEG plugin, Qt's own

@@ -299,15 +299,17 @@ private slots:
     // The fixed case that the Windows and the browser builds must read the
     // same, but for the date line, saved and printed: left beside the test
     // for that comparison (tests/berichtsvergleich.sh), where poppler reads
-    // the Windows build's too.
+    // the Windows build's too. The file's name comes from the environment.
     void vergleichsfall()
     {
         fenster->combo(1)->setCurrentIndex(3);
         fenster->text1(0)->setText(QStringLiteral("1.234"));
         fenster->combo(2)->setCurrentIndex(2);
         fenster->text1(1)->setText(QStringLiteral("30,5"));
-        // One file per locale: the German and the English run go side by side.
-        const QString name = QStringLiteral("Bericht-Vergleich-%1").arg(QLocale::system().name());
+        // One run writes it, under the German locale: ctest's BerichtVergleich.
+        const QString name = qEnvironmentVariable("SCHNEELAST_VERGLEICH");
+        if (name.isEmpty())
+            QSKIP("runs as BerichtVergleich");
         QFile datei(name + QStringLiteral(".pdf"));
         const QByteArray pdf = BerichtPdf(speichern());
         QVERIFY(datei.open(QIODevice::WriteOnly | QIODevice::Truncate) && datei.write(pdf) == pdf.size());
