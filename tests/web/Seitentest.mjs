@@ -2,7 +2,9 @@
 // and keyboard, read from the clipboard and, through tesseract, from the
 // screen. Once with German and once with English browser settings. The page
 // is served from 127.0.0.1 the way a web server serves it, precompressed
-// files included. Usage: node Seitentest.mjs <folder> [folder for the screenshots]
+// files included.
+//   node Seitentest.mjs <folder> [folder below which each run puts its
+//                                 screenshots and downloaded reports]
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { copyFileSync, mkdirSync, mkdtempSync, readdirSync, rmSync } from 'node:fs';
