@@ -56,6 +56,7 @@ Berichtsdaten bericht(int zone, const QString& hoehe, int dach, const QString& n
     const Ergebniszeilen zeilen = Rechnen(zone, hoehe.toStdString(), dach, neigung.toStdString(), werte, komma);
     Berichtsdaten daten;
     daten.weg = zeilen.weg;
+    daten.werte = werte;
     daten.zone = QStringLiteral("Lastzone B");
     daten.dach = QStringLiteral("Satteldächer");
     daten.hoehe = hoehe;

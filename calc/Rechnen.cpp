@@ -36,6 +36,5 @@ Ergebniszeilen Rechnen(int zone, std::string_view hoehe, int dach, std::string_v
             zeile.append("   bzw.   ").append(Lasttext(*schritt.mu2s0, dezimaltrenner)).append(einheit);
         }
     }
-    weg.werte = werte;
     return zeilen;
 }

@@ -29,12 +29,11 @@ struct Dachschritt {
     std::optional<double> mu2s0;
 };
 
-// What a pass did, step by step, and the values it left: what a calculation
-// report shows.
+// What a pass did, step by step: what a calculation report shows beside the
+// values the pass left in Lastwerte.
 struct Rechenweg {
     std::optional<Zonenschritt> zone;
     std::optional<Dachschritt> dach;
-    Lastwerte werte;
 };
 
 struct Ergebniszeilen {

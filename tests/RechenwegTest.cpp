@@ -50,9 +50,8 @@ TEST_P(RechenwegBeispiele, GibtDenWegDesDurchlaufs)
     EXPECT_EQ(weg.dach->dach, static_cast<Dachform>(w.dach));
     EXPECT_EQ(weg.dach->alpha, w.alpha);
     EXPECT_EQ(weg.dach->weg, (Formbeiwertweg{w.bereich, w.mu1, w.mu2}));
-    EXPECT_DOUBLE_EQ(weg.werte.mu1, w.mu1Wert);
-    EXPECT_EQ(weg.werte, werte);
-    EXPECT_EQ(weg.werte.s, werte.mu1 * werte.s0);
+    EXPECT_DOUBLE_EQ(werte.mu1, w.mu1Wert);
+    EXPECT_EQ(werte.s, werte.mu1 * werte.s0);
     EXPECT_EQ(weg.dach->mu2s0.has_value(), w.mu2s0.has_value());
     if (w.mu2s0 && weg.dach->mu2s0) {
         EXPECT_DOUBLE_EQ(*weg.dach->mu2s0, *w.mu2s0);
@@ -102,13 +101,11 @@ TEST(Rechenweg, LaesstFehlendeSchritteAus)
 {
     Lastwerte werte;
     Rechnen(2, "450", 2, "20", werte, ".");
-    const Rechenweg ohneZone = Rechnen(-1, "1000", 0, "0", werte, ".").weg;
-    EXPECT_FALSE(ohneZone.zone);
-    EXPECT_DOUBLE_EQ(ohneZone.werte.s0, 2.2493);
-    EXPECT_EQ(ohneZone.werte.mu2, 1.5);
-    const Rechenweg ohneDach = Rechnen(1, "450", -1, "0", werte, ".").weg;
-    EXPECT_FALSE(ohneDach.dach);
-    EXPECT_DOUBLE_EQ(ohneDach.werte.s, 2.2493);
+    EXPECT_FALSE(Rechnen(-1, "1000", 0, "0", werte, ".").weg.zone);
+    EXPECT_DOUBLE_EQ(werte.s0, 2.2493);
+    EXPECT_EQ(werte.mu2, 1.5);
+    EXPECT_FALSE(Rechnen(1, "450", -1, "0", werte, ".").weg.dach);
+    EXPECT_DOUBLE_EQ(werte.s, 2.2493);
 }
 
 } // namespace

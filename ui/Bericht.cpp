@@ -40,6 +40,12 @@ QString html(const QString& text)
     return text.toHtmlEscaped();
 }
 
+// The program as the report names itself, on the page and in its metadata.
+QString programm()
+{
+    return QStringLiteral("schneelast %1").arg(QStringLiteral(SCHNEELAST_VERSION));
+}
+
 // The texts of the report, in the window's decimal separator.
 class Texte {
 public:
@@ -154,7 +160,7 @@ QString schneeregellast(const Berichtsdaten& d, const Texte& t)
     if (!d.weg.zone)
         return absatz(QStringLiteral("Keine Lastzone gewählt: Die Seehöhe wurde nicht gelesen, und das Fenster "
                                      "zeigt weiter die Schneeregellast der letzten Berechnung mit einer Lastzone, "
-                                     "s0 = %1%2.").arg(t.last(d.weg.werte.s0), kn));
+                                     "s0 = %1%2.").arg(t.last(d.werte.s0), kn));
     const Zonenschritt& z = *d.weg.zone;
     const Zonenrechnung& r = z.rechnung;
     const QString h = t.zahl(z.h);
@@ -203,9 +209,9 @@ QString formbeiwerte(const Berichtsdaten& d, const Texte& t)
         band += s.weg.mu2 == Beiwertformel::eins ? QStringLiteral(", dazu α ≤ 10° (Fußnote 2 der Tafel)")
                                                  : QStringLiteral(", dazu α > 10°");
     QString text = absatz(band + QLatin1Char('.'));
-    text += absatz(formel(t, QStringLiteral("µ1"), s.weg.mu1, s.alpha, d.weg.werte.mu1));
+    text += absatz(formel(t, QStringLiteral("µ1"), s.weg.mu1, s.alpha, d.werte.mu1));
     if (s.weg.mu2) {
-        text += absatz(formel(t, QStringLiteral("µ2"), *s.weg.mu2, s.alpha, d.weg.werte.mu2));
+        text += absatz(formel(t, QStringLiteral("µ2"), *s.weg.mu2, s.alpha, d.werte.mu2));
         text += absatz(wofuerMu2(s.dach));
     }
     return text;
@@ -216,7 +222,7 @@ QString nominelleSchneelast(const Berichtsdaten& d, const Texte& t)
     if (!d.weg.dach)
         return absatz(QStringLiteral("Nicht neu berechnet, da keine Dachform gewählt ist; das Ergebnis unten "
                                      "zeigt die Zeile, die im Fenster stehen geblieben ist."));
-    const Lastwerte& w = d.weg.werte;
+    const Lastwerte& w = d.werte;
     QString text = absatz(QStringLiteral("s = µ1 · s0 = %1 · %2 = <b>%3 kN/m²</b>")
                               .arg(t.beiwert(w.mu1), t.last(w.s0), t.last(w.s)));
     if (d.weg.dach->mu2s0)
@@ -230,7 +236,7 @@ QString ergebnis(const Berichtsdaten& d)
     // The lines as the window shows them, blanks and all.
     QString text = QStringLiteral("<p style=\"white-space: pre-wrap\"><b>%1</b><br><b>%2</b></p>\n")
                        .arg(html(d.zeile4), html(d.zeile5));
-    if (d.zeile5Behalten)
+    if (!d.weg.dach)
         text += absatz(QStringLiteral("Die zweite Zeile stammt aus einer früheren Berechnung: Ohne gewählte "
                                       "Dachform bleibt sie im Fenster stehen."));
     const QString zeilen = d.zeile4 + d.zeile5;
@@ -269,7 +275,7 @@ QString berichtHtml(const Berichtsdaten& d)
 {
     const Texte t(d.dezimaltrenner);
     QString text = QStringLiteral("<html><body>\n<h1>Schneelast nach ÖNORM B 4013</h1>\n");
-    text += absatz(QStringLiteral("schneelast %1").arg(QStringLiteral(SCHNEELAST_VERSION)));
+    text += absatz(programm());
     text += absatz(QStringLiteral("Erstellt am %1").arg(html(QLocale::system().toString(d.zeitpunkt, QLocale::ShortFormat))));
     text += QStringLiteral("<h2>Eingaben</h2>\n") + eingaben(d, t);
     text += QStringLiteral("<h2>Schneeregellast</h2>\n") + schneeregellast(d, t);
@@ -284,7 +290,6 @@ QString berichtHtml(const Berichtsdaten& d)
 
 QByteArray xmp(const QString& titel)
 {
-    const QString urheber = QStringLiteral("schneelast %1").arg(QStringLiteral(SCHNEELAST_VERSION));
     return QStringLiteral(
                "<?xpacket begin=\"\uFEFF\" id=\"W5M0MpCehiHzreSzNTczkc9d\"?>\n"
                "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\">\n"
@@ -300,8 +305,26 @@ QByteArray xmp(const QString& titel)
                "</rdf:RDF>\n"
                "</x:xmpmeta>\n"
                "<?xpacket end=\"w\"?>")
-        .arg(html(titel), html(urheber))
+        .arg(html(titel), html(programm()))
         .toUtf8();
+}
+
+// The case the report is of: zone, altitude, roof type, pitch, as far as the
+// pass had them; a missing list entry is named by the given text, or left out
+// where that is empty.
+QStringList fall(const Berichtsdaten& daten, const QString& ohneZone, const QString& ohneDach)
+{
+    const Texte t(daten.dezimaltrenner);
+    QStringList teile;
+    if (!daten.zone.isEmpty() || !ohneZone.isEmpty())
+        teile << (daten.zone.isEmpty() ? ohneZone : daten.zone);
+    if (daten.weg.zone)
+        teile << t.zahl(daten.weg.zone->h) + QStringLiteral(" m");
+    if (!daten.dach.isEmpty() || !ohneDach.isEmpty())
+        teile << (daten.dach.isEmpty() ? ohneDach : daten.dach);
+    if (daten.weg.dach)
+        teile << t.zahl(daten.weg.dach->alpha) + QStringLiteral("°");
+    return teile;
 }
 
 } // namespace
@@ -364,7 +387,7 @@ QByteArray BerichtPdf(const Berichtsdaten& daten)
         QPdfWriter schreiber(&puffer);
         schreiber.setPageLayout(Berichtsseite());
         schreiber.setTitle(Berichtstitel(daten));
-        schreiber.setCreator(QStringLiteral("schneelast %1").arg(QStringLiteral(SCHNEELAST_VERSION)));
+        schreiber.setCreator(programm());
         schreiber.setDocumentXmpMetadata(xmp(Berichtstitel(daten)));
         BerichtDrucken(*dokument, schreiber);
     }
@@ -373,31 +396,15 @@ QByteArray BerichtPdf(const Berichtsdaten& daten)
 
 QString Berichtstitel(const Berichtsdaten& daten)
 {
-    const Texte t(daten.dezimaltrenner);
-    QStringList fall;
-    fall << (daten.zone.isEmpty() ? QStringLiteral("ohne Lastzone") : daten.zone);
-    if (daten.weg.zone)
-        fall << t.zahl(daten.weg.zone->h) + QStringLiteral(" m");
-    fall << (daten.dach.isEmpty() ? QStringLiteral("ohne Dachform") : daten.dach);
-    if (daten.weg.dach)
-        fall << t.zahl(daten.weg.dach->alpha) + QStringLiteral("°");
-    return QStringLiteral("Schneelast nach ÖNORM B 4013 – ") + fall.join(QStringLiteral(", "));
+    return QStringLiteral("Schneelast nach ÖNORM B 4013 – ")
+        + fall(daten, QStringLiteral("ohne Lastzone"), QStringLiteral("ohne Dachform")).join(QStringLiteral(", "));
 }
 
 QString Berichtsdateiname(const Berichtsdaten& daten)
 {
-    const Texte t(daten.dezimaltrenner);
-    QStringList fall{QStringLiteral("Schneelast")};
-    if (!daten.zone.isEmpty())
-        fall << QString(daten.zone).replace(QLatin1Char('*'), QStringLiteral("-Stern"));
-    if (daten.weg.zone)
-        fall << t.zahl(daten.weg.zone->h) + QStringLiteral(" m");
-    if (!daten.dach.isEmpty())
-        fall << daten.dach;
-    if (daten.weg.dach)
-        fall << t.zahl(daten.weg.dach->alpha) + QStringLiteral("°");
+    QString name = (QStringList{QStringLiteral("Schneelast")} + fall(daten, {}, {})).join(QLatin1Char(' '));
+    name.replace(QLatin1Char('*'), QStringLiteral("-Stern"));
     // What no file system takes in a name becomes a dash.
-    QString name = fall.join(QLatin1Char(' '));
     for (QChar& zeichen : name)
         if (zeichen.unicode() < 0x20 || QStringLiteral("\\/:*?\"<>|").contains(zeichen))
             zeichen = QLatin1Char('-');

@@ -13,10 +13,13 @@
 class QPagedPaintDevice;
 class QTextDocument;
 
-// What a calculation report is made of: the last pass, the inputs as they
-// were typed and listed, and the two result lines as the window shows them.
+// What a calculation report is made of: the last pass and the values the
+// window keeps, the inputs as they were typed and listed, and the two result
+// lines as the window shows them; the second stems from an earlier pass where
+// the last one had no roof step.
 struct Berichtsdaten {
     Rechenweg weg;
+    Lastwerte werte;
     // The selected list entries, empty where none is selected.
     QString zone;
     QString dach;
@@ -24,9 +27,6 @@ struct Berichtsdaten {
     QString neigung;
     QString zeile4;
     QString zeile5;
-    // The nominal snow load line stems from an earlier pass: no roof type is
-    // selected now.
-    bool zeile5Behalten = false;
     std::string dezimaltrenner;
     QDateTime zeitpunkt;
 };

@@ -337,7 +337,6 @@ void Form1::rechnen()
         label->setText(neu);
     };
     schreibe(0, zeilen.schneeregellast);
-    zweiteBehalten = !zeilen.nominelleSchneelast;
     if (zeilen.nominelleSchneelast)
         schreibe(1, *zeilen.nominelleSchneelast);
     if (isVisible() && !geaendert.isEmpty())
@@ -349,13 +348,13 @@ Berichtsdaten Form1::berichtsdaten() const
 {
     Berichtsdaten daten;
     daten.weg = weg;
+    daten.werte = werte;
     daten.zone = Combo1->currentIndex() < 0 ? QString() : Combo1->itemText(Combo1->currentIndex());
     daten.dach = Combo2->currentIndex() < 0 ? QString() : Combo2->itemText(Combo2->currentIndex());
     daten.hoehe = Text1[0]->text();
     daten.neigung = Text1[1]->text();
     daten.zeile4 = ergebniszeile[0];
     daten.zeile5 = ergebniszeile[1];
-    daten.zeile5Behalten = zweiteBehalten;
     daten.dezimaltrenner = dezimaltrenner;
     daten.zeitpunkt = QDateTime::currentDateTime();
     return daten;

@@ -78,7 +78,6 @@ private:
     // second stays from an earlier pass where the last one had no roof type.
     Rechenweg weg;
     QString ergebniszeile[2];
-    bool zweiteBehalten = true;
 
     QLabel* Label1[7] = {};
     QLineEdit* Text1[2] = {};
