@@ -94,3 +94,31 @@ baue_googletest() {
     rm -rf "$ziel-bau"
     touch "$ziel/.fertig"
 }
+
+# A fresh Debian root of a release (debootstrap --variant=minbase from this
+# machine's mirror), packed into the cache once:  debian_wurzel trixie
+# prints the archive's path. Needs root and debootstrap.
+debian_wurzel() {
+    local release=$1
+    local archiv=$cache/debootstrap-$release.tar
+    if [ -s "$archiv" ]; then
+        echo "$archiv"
+        return
+    fi
+    local mirror neu
+    mirror=$(eigener_spiegel)
+    mkdir -p "$cache"
+    neu=$(mktemp -d "$cache/debootstrap-$release.XXXXXX")
+    echo "[$release] debootstrap --variant=minbase $release von $mirror" >&2
+    if ! debootstrap --variant=minbase "$release" "$neu" "$mirror" >"$neu.log" 2>&1; then
+        tail -n 20 "$neu.log" >&2
+        rm -rf "$neu" "$neu.log"
+        echo "[$release] FEHLER: keine frische Debian-Wurzel von $mirror (kein Netz zum Spiegel?)" >&2
+        exit 1
+    fi
+    # Only a complete root reaches the cache: packed first, then renamed.
+    tar -C "$neu" -cf "$archiv.teil" .
+    mv "$archiv.teil" "$archiv"
+    rm -rf "$neu" "$neu.log"
+    echo "$archiv"
+}

@@ -10,11 +10,16 @@ pakete_frisch="debootstrap git xvfb openbox wmctrl xdotool"
 pakete_windows="g++-mingw-w64-x86-64-posix wine wine64 nsis dpkg-dev googletest xvfb xdotool wmctrl openbox poppler-utils"
 # What tests/orca.sh needs.
 pakete_orca="orca at-spi2-core dbus xvfb xdotool"
-# What web.sh needs: emscripten, Debian's Qt sources (dpkg-dev), GoogleTest's
-# sources, brotli for the compressed copies, Chromium and tesseract (which
-# with imagemagick reads the windows as a user does) for the page tests,
-# poppler to read the report.
-pakete_web="emscripten dpkg-dev googletest chromium brotli nodejs tesseract-ocr tesseract-ocr-deu imagemagick poppler-utils"
+# What web.sh needs to build for the browser, on Debian 13 (on Debian 12 in
+# a Debian 13 root: packaging/web/debian13.sh): emscripten, with clang's
+# FuzzedDataProvider for the fuzzer's checks; Debian's Qt sources (dpkg-dev);
+# GoogleTest's sources; Node.js for the core tests; brotli for the
+# compressed copies.
+pakete_webbau="emscripten libclang-rt-dev dpkg-dev googletest nodejs brotli"
+# What web.sh needs to test the page on this machine: the three browser
+# engines, tesseract (which with imagemagick reads the windows as a user
+# does), poppler to read the report.
+pakete_web="chromium firefox-esr webkit2gtk-driver nodejs brotli tesseract-ocr tesseract-ocr-deu imagemagick poppler-utils"
 
 als_root() {
     if [ "$(id -u)" -eq 0 ]; then

@@ -140,7 +140,9 @@ private slots:
                 box->button(QMessageBox::Ok)->click();
                 break;
             case Antwort::Enter:
-                QTest::keyClick(box, Qt::Key_Return);
+                // To the focused button, as the keyboard sends it: OK.
+                QTRY_COMPARE(QApplication::focusWidget(), box->button(QMessageBox::Ok));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
                 break;
             case Antwort::Abbrechen:
                 box->button(QMessageBox::Cancel)->click();

@@ -7,7 +7,7 @@
 # closed by its close box, end ./run.sh with status 0. Then ./test.sh, with
 # warnings as errors, and every test must pass.
 #
-# The debootstrap result is kept in ${SCHNEELAST_CACHE:-~/.cache/schneelast};
+# The debootstrap result is kept in the cache (bauen.sh: debian_wurzel);
 # every run unpacks a fresh copy of it. Needs root (debootstrap, chroot,
 # mounts); installs what it needs on this machine.
 set -euo pipefail
@@ -28,32 +28,7 @@ fi
 
 log() { echo "[$release] $*"; }
 
-wurzel_im_cache() {
-    local archiv=$cache/debootstrap-$release.tar
-    if [ -s "$archiv" ]; then
-        echo "$archiv"
-        return
-    fi
-    local mirror
-    mirror=$(eigener_spiegel)
-    mkdir -p "$cache"
-    local neu
-    neu=$(mktemp -d "$cache/debootstrap-$release.XXXXXX")
-    log "debootstrap --variant=minbase $release von $mirror" >&2
-    if ! debootstrap --variant=minbase "$release" "$neu" "$mirror" >"$neu.log" 2>&1; then
-        tail -n 20 "$neu.log" >&2
-        rm -rf "$neu" "$neu.log"
-        echo "[$release] FEHLER: keine frische Debian-Wurzel von $mirror (kein Netz zum Spiegel?)" >&2
-        exit 1
-    fi
-    # Only a complete root reaches the cache: packed first, then renamed.
-    tar -C "$neu" -cf "$archiv.teil" .
-    mv "$archiv.teil" "$archiv"
-    rm -rf "$neu" "$neu.log"
-    echo "$archiv"
-}
-
-archiv=$(wurzel_im_cache)
+archiv=$(debian_wurzel "$release")
 arbeit=$(mktemp -d "/var/tmp/schneelast-$release.XXXXXX")
 wurzel=$arbeit/wurzel
 xvfb_pid=""

@@ -12,6 +12,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageWriter>
+#include <QMap>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRawFont>
@@ -243,26 +244,26 @@ void logo(QPainter& p)
 // A Windows icon file holding the given PNGs, each as it is: a header, one
 // directory entry per picture, then the pictures (Windows Vista and later read
 // PNG entries of any size; 0 in a size byte stands for 256).
-void icoDatei(const QString& datei, const QList<QByteArray>& pngs, const QList<int>& groessen)
+void icoDatei(const QString& datei, const QMap<int, QByteArray>& pngs, const QList<int>& groessen)
 {
     QByteArray ico;
     const auto wort = [&ico](quint16 w) { ico.append(char(w & 0xFF)).append(char(w >> 8)); };
     const auto doppelwort = [&wort](quint32 d) { wort(quint16(d & 0xFFFF)); wort(quint16(d >> 16)); };
     wort(0);
     wort(1);
-    wort(quint16(pngs.size()));
-    quint32 stelle = 6 + 16 * quint32(pngs.size());
-    for (qsizetype i = 0; i < pngs.size(); ++i) {
-        ico.append(char(groessen[i] % 256)).append(char(groessen[i] % 256));
+    wort(quint16(groessen.size()));
+    quint32 stelle = 6 + 16 * quint32(groessen.size());
+    for (int groesse : groessen) {
+        ico.append(char(groesse % 256)).append(char(groesse % 256));
         ico.append(char(0)).append(char(0));
         wort(1);
         wort(32);
-        doppelwort(quint32(pngs[i].size()));
+        doppelwort(quint32(pngs[groesse].size()));
         doppelwort(stelle);
-        stelle += quint32(pngs[i].size());
+        stelle += quint32(pngs[groesse].size());
     }
-    for (const QByteArray& png : pngs)
-        ico.append(png);
+    for (int groesse : groessen)
+        ico.append(pngs[groesse]);
     QFile f(datei);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(ico) != ico.size()) {
         QTextStream(stderr) << datei << ": " << f.errorString() << '\n';
@@ -270,12 +271,15 @@ void icoDatei(const QString& datei, const QList<QByteArray>& pngs, const QList<i
     }
 }
 
-// The desktop icons: PNGs at the usual hicolor sizes, an SVG, and the
-// Windows program icon.
+// The desktop icons: PNGs at the usual hicolor sizes and those of a web
+// app's manifest, an SVG, the Windows program icon, and the page's small
+// favicon.
 void symbole(const QString& ordner)
 {
-    const QList<int> groessen = {16, 24, 32, 48, 64, 128, 256};
-    QList<QByteArray> pngs;
+    const QList<int> groessen = {16, 24, 32, 48, 64, 128, 192, 256, 512};
+    const QList<int> programm = {16, 24, 32, 48, 64, 128, 256};
+    const QList<int> favicon = {16, 32, 48};
+    QMap<int, QByteArray> pngs;
     for (int groesse : groessen) {
         QImage bild(groesse, groesse, QImage::Format_ARGB32);
         bild.fill(Qt::transparent);
@@ -295,9 +299,10 @@ void symbole(const QString& ordner)
             QTextStream(stderr) << png.fileName() << ": " << png.errorString() << '\n';
             std::exit(1);
         }
-        pngs.append(png.readAll());
+        pngs.insert(groesse, png.readAll());
     }
-    icoDatei(QDir(ordner).filePath(QStringLiteral("Symbol.ico")), pngs, groessen);
+    icoDatei(QDir(ordner).filePath(QStringLiteral("Symbol.ico")), pngs, programm);
+    icoDatei(QDir(ordner).filePath(QStringLiteral("Favicon.ico")), pngs, favicon);
 
     QFile datei(QDir(ordner).filePath(QStringLiteral("Symbol.svg")));
     if (!datei.open(QIODevice::WriteOnly | QIODevice::Truncate)) {

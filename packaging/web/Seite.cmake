@@ -40,18 +40,24 @@ endforeach()
 if(NOT FORM1_BREITE OR NOT FORM2_BREITE)
     message(FATAL_ERROR "ui/Fenstermasse.h nennt die Fenstergrößen nicht")
 endif()
+# The title bars are the page's, in the windows' font where the system lacks it.
+find_file(schrift_seite LiberationSans-Regular.ttf PATHS /usr/share/fonts/truetype/liberation
+          NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
 install(FILES $<TARGET_FILE_DIR:schneelast>/schneelast.js $<TARGET_FILE_DIR:schneelast>/schneelast.wasm
-              ${web}/laden.js ${web}/seite.css ${PROJECT_SOURCE_DIR}/assets/Symbol.svg
+              ${web}/laden.js ${web}/bildschirm.js ${web}/seite.css
+              ${PROJECT_SOURCE_DIR}/assets/Symbol.svg ${PROJECT_SOURCE_DIR}/assets/Symbol192.png
+              ${PROJECT_SOURCE_DIR}/assets/Symbol512.png ${schrift_seite}
               ${PROJECT_BINARY_DIR}/lizenzen.html DESTINATION .)
-install(FILES ${PROJECT_SOURCE_DIR}/assets/Symbol.ico DESTINATION . RENAME favicon.ico)
-# The page knows the size of the program, for the progress while it arrives,
-# and the sizes of the windows.
+install(FILES ${PROJECT_SOURCE_DIR}/assets/Favicon.ico DESTINATION . RENAME favicon.ico)
+# The page, its manifest and its service worker, written once every other
+# file is in place (Stand.cmake).
 install(CODE "
-    file(SIZE \"$<TARGET_FILE_DIR:schneelast>/schneelast.wasm\" WASM_BYTES)
+    set(web \"${web}\")
+    set(wasm \"$<TARGET_FILE_DIR:schneelast>/schneelast.wasm\")
     set(TITEL \"${TITEL}\")
     set(FORM1_BREITE ${FORM1_BREITE})
     set(FORM1_HOEHE ${FORM1_HOEHE})
     set(FORM2_BREITE ${FORM2_BREITE})
     set(FORM2_HOEHE ${FORM2_HOEHE})
-    configure_file(\"${web}/index.html.in\" \"\${CMAKE_INSTALL_PREFIX}/index.html\" @ONLY)
 ")
+install(SCRIPT ${web}/Stand.cmake)

@@ -1,8 +1,11 @@
 'use strict';
 // Loads schneelast.wasm with visible progress, compiling it while it arrives,
 // then starts the program in #bildschirm. When the program ends, the page says
-// so and offers to start it again.
+// so and offers to start it again. The files come from the service worker's
+// cache once the page has been visited (dienst.js), so the program also starts
+// offline.
 (function () {
+  const seite = document.body.dataset;
   const bildschirm = document.getElementById('bildschirm');
   const laden = document.getElementById('laden');
   const status = document.getElementById('status');
@@ -18,22 +21,29 @@
     bildschirm.hidden = true;
   }
 
-  function webglDa() {
-    try {
-      const probe = document.createElement('canvas');
-      return !!(probe.getContext('webgl2') || probe.getContext('webgl'));
-    } catch (e) {
-      return false;
-    }
+  // A screen narrower than the main window with its frame shows the page
+  // scaled to that width, as a phone shows a desktop page; the program's
+  // coordinates stay as they are.
+  function anpassen() {
+    const [breite] = seite.form1.split(' ').map(Number);
+    const noetig = breite + 2 * 8 + 8;
+    if (screen.width < noetig)
+      document.querySelector('meta[name=viewport]').content = 'width=' + noetig;
+  }
+
+  // The file names carry the build's stand, so that a page never meets the
+  // program of another build, in the browser's cache or the service worker's.
+  function datei(name) {
+    return name + '?' + seite.stand;
   }
 
   // The response is read twice: once by the compiler, once for the progress.
   // The size is that of the uncompressed file, which is what arrives.
   async function holeModul() {
-    const antwort = await fetch('schneelast.wasm');
+    const antwort = await fetch(datei('schneelast.wasm'));
     if (!antwort.ok)
       throw new Error('schneelast.wasm: ' + antwort.status + ' ' + antwort.statusText);
-    const gesamt = Number(document.body.dataset.wasmBytes) || 0;
+    const gesamt = Number(seite.wasmBytes) || 0;
     const [fuerCompiler, fuerAnzeige] = antwort.body.tee();
     const zaehlen = (async function () {
       const leser = fuerAnzeige.getReader();
@@ -57,7 +67,7 @@
   function holeSkript() {
     return new Promise(function (fertig, abbruch) {
       const skript = document.createElement('script');
-      skript.src = 'schneelast.js';
+      skript.src = datei('schneelast.js');
       skript.onload = fertig;
       skript.onerror = function () { abbruch(new Error('schneelast.js konnte nicht geladen werden')); };
       document.body.appendChild(skript);
@@ -77,11 +87,11 @@
              'Bitte verwenden Sie einen aktuellen Browser wie Firefox, Chrome, Edge oder Safari.');
       return;
     }
-    if (!webglDa()) {
-      fehler('schneelast läuft in diesem Browser nicht: WebGL ist nicht verfügbar oder abgeschaltet. ' +
-             'Bitte schalten Sie WebGL (die Grafikbeschleunigung) ein oder verwenden Sie einen anderen Browser.');
-      return;
-    }
+    anpassen();
+    // The service worker needs a secure origin (HTTPS, or this machine); the
+    // program runs without it, only not offline.
+    if ('serviceWorker' in navigator && window.isSecureContext)
+      navigator.serviceWorker.register('dienst.js').catch(function (e) { console.info('Offline-Betrieb nicht verfügbar:', e.message); });
     let modul;
     try {
       [modul] = await Promise.all([holeModul(), holeSkript()]);
@@ -89,28 +99,25 @@
       fehler('schneelast konnte nicht geladen werden (' + e.message + '). Bitte laden Sie die Seite neu.');
       return;
     }
-    // createQtAppInstance comes from schneelast.js.
-    createQtAppInstance({
+    // schneelast_entry comes from schneelast.js.
+    schneelast_entry({
       qtContainerElements: [bildschirm],
       instantiateWasm: function (importe, fertig) {
         WebAssembly.instantiate(modul, importe).then(function (instanz) { fertig(instanz, modul); },
           function (e) { fehler('schneelast konnte nicht gestartet werden (' + e.message + ').'); });
         return {};
       },
-      locateFile: function (name) { return name; },
+      locateFile: datei,
       print: function (text) { console.log(text); },
       printErr: function (text) { console.warn(text); },
-      postRun: [function () { laden.hidden = true; }],
+      postRun: [function () {
+        laden.hidden = true;
+        Bildschirm.einrichten(bildschirm);
+      }],
       onAbort: function (grund) { fehler('schneelast wurde mit einem Fehler abgebrochen (' + grund + ').'); },
-      // The exception unwinds the program's stack; emscripten's own handler
-      // catches it where the browser called into the program.
-      quit: function (code, ausnahme) {
-        if (ausnahme && ausnahme.name !== 'ExitStatus')
-          fehler('schneelast wurde mit einem Fehler abgebrochen (' + ausnahme + ').');
-        else
-          ende();
-        throw ausnahme;
-      },
+      onExit: ende,
+    }).catch(function (e) {
+      fehler('schneelast konnte nicht gestartet werden (' + e.message + ').');
     });
   }
 

@@ -10,7 +10,8 @@ export { default as puppeteer } from 'puppeteer-core';
 
 const arten = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
-  '.css': 'text/css', '.svg': 'image/svg+xml', '.ico': 'image/vnd.microsoft.icon',
+  '.css': 'text/css', '.svg': 'image/svg+xml', '.ico': 'image/vnd.microsoft.icon', '.png': 'image/png',
+  '.ttf': 'font/ttf', '.webmanifest': 'application/manifest+json',
 };
 
 function antworte(ordner, anfrage, antwort) {

@@ -7,7 +7,7 @@
 //                                 screenshots and downloaded reports]
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { copyFileSync, mkdirSync, mkdtempSync, readdirSync, rmSync } from 'node:fs';
+import { copyFileSync, cpSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { argumente, chromium, dienen, grundlage, puppeteer } from './Dienst.mjs';
@@ -79,23 +79,37 @@ async function rolle(seite, wohin) {
   }, await seite.evaluate(wohin));
 }
 
+// Where a window lies on the page: the inside, and the frame with its title
+// bar, as the page has Qt's elements of it (page coordinates).
+async function fensterort(seite, titelanfang) {
+  return warteAuf(() => seite.evaluate((anfang) => {
+    const wurzel = document.querySelector('#qt-shadow-container')?.shadowRoot;
+    const f = [...(wurzel?.querySelectorAll('.qt-window') ?? [])]
+      .find((e) => e.querySelector('.window-name')?.textContent.startsWith(anfang));
+    if (!f)
+      return null;
+    const innen = f.querySelector('.qt-window-contents').getBoundingClientRect();
+    const aussen = f.getBoundingClientRect();
+    return { x: Math.round(innen.x + scrollX), y: Math.round(innen.y + scrollY),
+             breite: Math.round(innen.width), hoehe: Math.round(innen.height),
+             rahmen: { x: aussen.x + scrollX, y: aussen.y + scrollY, width: aussen.width, height: aussen.height } };
+  }, titelanfang), `Fenster „${titelanfang}“`);
+}
+
 // The windows lie where they lie on a desktop: centred on the screen, which
-// in the page is #bildschirm.
+// in the page is #bildschirm, in the sizes the page has from the program's
+// build.
 async function orte(seite) {
   const schirm = await seite.$eval('#bildschirm', (e) => {
     const r = e.getBoundingClientRect();
     return { x: r.x + scrollX, y: r.y + scrollY, breite: r.width, hoehe: r.height };
   });
-  // The page has the windows' sizes from the program's build.
-  const fenster = async (name) => {
-    const [breite, hoehe] = (await seite.$eval('body', (e, n) => e.dataset[n], name)).split(' ').map(Number);
-    return {
-      x: schirm.x + Math.floor((schirm.breite - breite) / 2),
-      y: schirm.y + Math.floor((schirm.hoehe - hoehe) / 2),
-      breite, hoehe,
-    };
-  };
-  return { schirm, haupt: await fenster('form1'), hilfe: await fenster('form2') };
+  const haupt = await fensterort(seite, 'Schnee');
+  const [breite, hoehe] = (await seite.$eval('body', (e) => e.dataset.form1)).split(' ').map(Number);
+  assert.deepEqual([haupt.breite, haupt.hoehe], [breite, hoehe]);
+  const mitte = schirm.x + (schirm.breite - breite) / 2;
+  assert.ok(Math.abs(haupt.x - mitte) <= 1, `Hauptfenster bei ${haupt.x}, nicht mittig bei ${mitte}`);
+  return { schirm, haupt };
 }
 
 async function sprache(browser, adresse, code, komma) {
@@ -119,11 +133,12 @@ async function sprache(browser, adresse, code, komma) {
   assert.ok(await seite.$('#laden progress'));
   assert.ok(await seite.$eval('link[rel=icon]', (e) => fetch(e.href).then((a) => a.ok)));
   await seite.waitForSelector('#laden', { hidden: true, timeout: 60000 });
+  await zugang(seite);
 
   // The main window with its caption and the defaults' results.
-  let { schirm, haupt, hilfe } = await orte(seite);
-  const hauptfenster = { x: haupt.x - 4, y: haupt.y - 30, width: haupt.breite + 8, height: haupt.hoehe + 34 };
-  await erscheint(seite, { ...hauptfenster, height: 30 }, /Schnee- und Eislasten \(ÖNorm B 4013/, 'Titel');
+  let { schirm, haupt } = await orte(seite);
+  const hauptfenster = haupt.rahmen;
+  await erscheint(seite, { ...hauptfenster, height: haupt.y - hauptfenster.y }, /Schnee- und Eislasten \(ÖNorm B 4013/, 'Titel');
   const frage = /Abfrage.*Sind Sie sicher, dass Sie das Programm beenden wollen\?.*OK.*Abbrechen/;
   // For a look: the window as it opens, with some of the page around it.
   await seite.screenshot({ path: path.join(arbeitsordner, `Seite-${code}.png`),
@@ -132,7 +147,7 @@ async function sprache(browser, adresse, code, komma) {
   // The focus starts in the zone list; "Beenden" comes next in the tab order.
   await taste(seite, false, 'Tab');
   await taste(seite, false, 'Space');
-  await erscheint(seite, hauptfenster, frage, 'Abfrage nach Tab');
+  await erscheint(seite, (await fensterort(seite, 'Abfrage')).rahmen, frage, 'Abfrage nach Tab');
   await taste(seite, false, 'Escape');
   await verschwindet(seite, hauptfenster, /Abfrage/, 'Abfrage nach Escape');
   const kopiere = async (y) => {
@@ -159,10 +174,11 @@ async function sprache(browser, adresse, code, komma) {
   // "Hilfe", so Space opens it again.
   const zeigeHilfe = async (wie) => {
     await wie();
-    await erscheint(seite, { x: hilfe.x - 4, y: hilfe.y - 30, width: 420, height: 82 },
+    const hilfe = await fensterort(seite, 'Hilfe');
+    await erscheint(seite, { x: hilfe.rahmen.x, y: hilfe.rahmen.y, width: 420, height: hilfe.y - hilfe.rahmen.y + 52 },
                     /Hilfe.*7\.4\.2 Einfluß der Dachform/, 'Hilfefenster');
     const unten = await rolle(seite, () => document.documentElement.scrollHeight);
-    assert.ok(hilfe.y + hilfe.hoehe + 4 <= unten + ansicht.height, 'das Hilfefenster reicht über die Seite hinaus');
+    assert.ok(hilfe.rahmen.y + hilfe.rahmen.height <= unten + ansicht.height, 'das Hilfefenster reicht über die Seite hinaus');
     await erscheint(seite, { x: hilfe.x + 700, y: hilfe.y + 588, width: 100, height: 40 }, /Beenden/,
                     'Knopf der Hilfe');
     await seite.mouse.click(hilfe.x + 748, hilfe.y + 608 - unten);
@@ -177,11 +193,11 @@ async function sprache(browser, adresse, code, komma) {
   // "Beenden": the question with German buttons; Escape cancels and gives the
   // keyboard back to "Beenden"; Enter is OK and ends the program.
   await seite.mouse.click(haupt.x + 452, haupt.y + 408);
-  await erscheint(seite, hauptfenster, frage, 'Abfrage');
+  await erscheint(seite, (await fensterort(seite, 'Abfrage')).rahmen, frage, 'Abfrage');
   await taste(seite, false, 'Escape');
   await verschwindet(seite, hauptfenster, /Abfrage/, 'Abfrage nach Escape');
   await taste(seite, false, 'Space');
-  await erscheint(seite, hauptfenster, frage, 'Abfrage über die Leertaste');
+  await erscheint(seite, (await fensterort(seite, 'Abfrage')).rahmen, frage, 'Abfrage über die Leertaste');
   await taste(seite, false, 'Enter');
   await seite.waitForSelector('#beendet', { visible: true });
   assert.equal(await seite.$eval('#bildschirm', (e) => e.hidden), true);
@@ -190,7 +206,7 @@ async function sprache(browser, adresse, code, komma) {
   // The link starts it again.
   await Promise.all([seite.waitForNavigation(), seite.click('#beendet a')]);
   await seite.waitForSelector('#laden', { hidden: true, timeout: 60000 });
-  ({ schirm, haupt, hilfe } = await orte(seite));
+  ({ schirm, haupt } = await orte(seite));
   assert.equal(await kopiere(314), z('Schneeregellast = 1,68  kN/m²'));
 
   // The calculation report, of the case that every build must report alike
@@ -249,6 +265,172 @@ async function sprache(browser, adresse, code, komma) {
   console.log(`Seitentest ${code}: bestanden (Bildschirm ${schirm.breite}×${schirm.hoehe})`);
 }
 
+// The elements of Qt's screen, in the shadow root below #bildschirm.
+function schirmwurzel() {
+  return document.querySelector('#qt-shadow-container').shadowRoot;
+}
+
+// What screen readers get: Chromium's accessibility tree of the page.
+async function baum(seite) {
+  const cdp = await seite.createCDPSession();
+  const { nodes } = await cdp.send('Accessibility.getFullAXTree');
+  await cdp.detach();
+  return nodes.filter((k) => !k.ignored).map((k) => ({
+    rolle: k.role?.value, name: k.name?.value ?? '', wert: k.value?.value ?? '',
+    live: k.properties?.find((e) => e.name === 'live')?.value?.value,
+  }));
+}
+
+async function warteAuf(bedingung, was) {
+  let zuletzt;
+  for (let versuch = 0; versuch < 80; ++versuch) {
+    zuletzt = await bedingung();
+    if (zuletzt)
+      return zuletzt;
+    await warte(250);
+  }
+  assert.fail(`${was}: nicht erreicht`);
+}
+
+// A screen reader finds the fields and lists by their captions with their
+// values, and the result lines as text; a changed result reaches a polite
+// live region.
+async function zugang(seite) {
+  const knoten = await warteAuf(async () => {
+    const k = await baum(seite);
+    return k.some((e) => e.name === 'Seehöhe [ m ]') && k;
+  }, 'benannte Felder');
+  const finde = (name) => knoten.find((e) => e.name === name);
+  for (const [name, rolle] of [['Seehöhe [ m ]', 'textbox'], ['Dachneigung [ ° ]', 'textbox'],
+                                ['Lastzone', 'combobox'], ['Dachform', 'combobox']])
+    assert.equal(finde(name)?.rolle, rolle, name);
+  assert.ok(knoten.some((e) => /^Schneeregellast = 1[,.]68 {2}kN\/m²$/.test(e.wert)), 'Ergebniszeile');
+}
+
+// A phone: 390 × 844 at a device pixel ratio of 3, by touch. The page shows
+// the whole main window; text that the soft keyboard commits, composed first
+// or not, changes the results; the live region hears of it.
+async function telefon(browser, adresse) {
+  const kontext = await browser.createBrowserContext();
+  const seite = await kontext.newPage();
+  const fehler = [];
+  seite.on('console', (m) => { if (m.type() === 'error') fehler.push(`Konsole: ${m.text()}`); });
+  seite.on('pageerror', (e) => fehler.push(`Seite: ${e.message}`));
+  await seite.setViewport({ width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+  await seite.goto(adresse);
+  await seite.waitForSelector('#laden', { hidden: true, timeout: 60000 });
+  await zugang(seite);
+  const fenster = await warteAuf(() => seite.evaluate((schirm) => {
+    const f = [...schirm().querySelectorAll('.qt-window')].find((e) => e.querySelector('.window-name')?.textContent.startsWith('Schnee'));
+    if (!f)
+      return null;
+    const r = f.getBoundingClientRect();
+    return { links: r.left, rechts: r.right, oben: r.top, unten: r.bottom, breite: visualViewport.width,
+             hoehe: visualViewport.height, massstab: visualViewport.scale, rollt: scrollX };
+  }, schirmwurzel), 'Hauptfenster');
+  assert.ok(fenster.links >= 0 && fenster.rechts <= fenster.breite && fenster.oben >= 0 && fenster.unten <= fenster.hoehe,
+            `Hauptfenster nicht ganz zu sehen: ${JSON.stringify(fenster)}`);
+  assert.equal(fenster.rollt, 0);
+  await seite.screenshot({ path: path.join(arbeitsordner, 'Telefon.png') });
+
+  // The altitude field, tapped where the window has it (layout pixels, which
+  // the touch screen takes scaled with the page).
+  const feld = await seite.evaluate((schirm) => {
+    const f = [...schirm().querySelectorAll('.qt-window')].find((e) => e.querySelector('.window-name')?.textContent.startsWith('Schnee'));
+    const inhalt = f.querySelector('.qt-window-contents').getBoundingClientRect();
+    return { x: inhalt.left + 80, y: inhalt.top + 241 };
+  }, schirmwurzel);
+  const ergebnis = async () => (await baum(seite)).find((e) => /^Schneeregellast = /.test(e.name + e.wert));
+  const cdp = await seite.createCDPSession();
+  await seite.touchscreen.tap(feld.x * fenster.massstab, feld.y * fenster.massstab);
+  for (let i = 0; i < 3; ++i)
+    await seite.keyboard.press('Backspace');
+  await cdp.send('Input.insertText', { text: '1000' });
+  await warteAuf(async () => /3,65/.test(JSON.stringify(await ergebnis())), 'Ergebnis nach insertText');
+  assert.equal((await baum(seite)).find((e) => e.name === 'Seehöhe [ m ]')?.wert, '1000');
+  for (let i = 0; i < 4; ++i)
+    await seite.keyboard.press('Backspace');
+  await cdp.send('Input.imeSetComposition', { text: '12', selectionStart: 2, selectionEnd: 2 });
+  await cdp.send('Input.insertText', { text: '1200' });
+  await warteAuf(async () => /4,93/.test(JSON.stringify(await ergebnis())), 'Ergebnis nach einer Komposition');
+  const live = (await baum(seite)).find((e) => e.live === 'polite' && /4,93/.test(e.name));
+  assert.ok(live, 'keine Ansage des Ergebnisses');
+  await cdp.detach();
+  assert.deepEqual(fehler, []);
+  await kontext.close();
+  console.log(`Seitentest Telefon: bestanden (Maßstab ${fenster.massstab.toFixed(2)})`);
+}
+
+// Offline and installable: after one visit the program starts without the
+// network, and a new build is there at the next visit, with none of the old
+// build's files. Served from a folder below the server's root, on a server
+// of its own.
+async function offline(browser, quelle) {
+  const wurzel = mkdtempSync(path.join(arbeitsordner, 'Server-'));
+  const ablage = path.join(wurzel, 'rechner', 'schneelast');
+  cpSync(quelle, ablage, { recursive: true });
+  const { server, adresse } = await dienen(wurzel);
+  const seitenadresse = adresse + 'rechner/schneelast/';
+  const kontext = await browser.createBrowserContext();
+  const seite = await kontext.newPage();
+  const fehler = [];
+  seite.on('pageerror', (e) => fehler.push(`Seite: ${e.message}`));
+  try {
+    await seite.goto(seitenadresse);
+    await seite.waitForSelector('#laden', { hidden: true, timeout: 60000 });
+    const manifest = await seite.evaluate(async () => {
+      const verweis = document.querySelector('link[rel=manifest]');
+      const m = await (await fetch(verweis.href)).json();
+      const symbole = await Promise.all(m.icons.map(async (s) => [s.sizes, (await fetch(new URL(s.src, verweis.href))).ok]));
+      return { ...m, symbole };
+    });
+    assert.equal(manifest.lang, 'de');
+    assert.equal(manifest.short_name, 'schneelast');
+    assert.equal(manifest.display, 'standalone');
+    assert.deepEqual(manifest.symbole, [['any', true], ['192x192', true], ['512x512', true]]);
+    const cdp = await seite.createCDPSession();
+    const { errors } = await cdp.send('Page.getAppManifest');
+    assert.deepEqual(errors, []);
+    await cdp.detach();
+    const stand = await seite.evaluate(async () => {
+      const r = await navigator.serviceWorker.ready;
+      return { umfang: r.scope, stand: document.body.dataset.stand, caches: await caches.keys() };
+    });
+    assert.equal(stand.umfang, seitenadresse);
+    assert.deepEqual(stand.caches, [`schneelast ${seitenadresse} ${stand.stand}`]);
+
+    // Without the network.
+    await new Promise((fertig) => { server.close(fertig); server.closeAllConnections(); });
+    await seite.reload();
+    await seite.waitForSelector('#laden', { hidden: true, timeout: 60000 });
+    await zugang(seite);
+    console.log('Seitentest offline: bestanden');
+
+    // A new build in its place: the next visit runs it.
+    server.listen(new URL(adresse).port, '127.0.0.1');
+    const neu = 'feedfeedfeed';
+    for (const datei of ['index.html', 'dienst.js']) {
+      const ort = path.join(ablage, datei);
+      writeFileSync(ort, readFileSync(ort, 'utf8').replaceAll(stand.stand, neu));
+      rmSync(ort + '.br', { force: true });
+      rmSync(ort + '.gz', { force: true });
+    }
+    await seite.reload();
+    await seite.waitForSelector('#laden', { hidden: true, timeout: 60000 });
+    assert.equal(await seite.evaluate(() => document.body.dataset.stand), neu);
+    const caches = await warteAuf(() => seite.evaluate(async () => {
+      const k = await caches.keys();
+      return k.length === 1 && k[0].endsWith(' feedfeedfeed') && k;
+    }), 'der Cache des neuen Standes allein');
+    assert.equal(caches.length, 1);
+    assert.deepEqual(fehler, []);
+    console.log('Seitentest neuer Stand: bestanden');
+  } finally {
+    await kontext.close();
+    server.close();
+  }
+}
+
 // While the program arrives slowly, the loading view shows how far it is.
 async function ladeanzeige(browser, adresse) {
   const seite = await browser.newPage();
@@ -263,7 +445,7 @@ async function ladeanzeige(browser, adresse) {
   await seite.close();
 }
 
-// A browser without WebAssembly or WebGL gets a German message instead.
+// A browser without WebAssembly gets a German message instead.
 async function ohne(argumente, adresse, muster, vorher = () => {}) {
   const browser = await puppeteer.launch({ executablePath: chromium(), headless: true, args: argumente });
   try {
@@ -285,18 +467,19 @@ try {
     });
     try {
       await sprache(browser, adresse, code, komma);
-      if (code === 'de-AT')
+      if (code === 'de-AT') {
         await ladeanzeige(browser, adresse);
+        await telefon(browser, adresse);
+        await offline(browser, ordner);
+      }
     } finally {
       await browser.close();
     }
   }
-  await ohne([...grundlage, '--disable-webgl', '--disable-3d-apis'], adresse,
-             /^schneelast läuft in diesem Browser nicht: WebGL ist nicht verfügbar/);
   // Chromium cannot be started without WebAssembly; the page is opened as if.
   await ohne(argumente, adresse, /^schneelast läuft in diesem Browser nicht: Er kann kein WebAssembly ausführen/,
              () => { delete globalThis.WebAssembly; });
-  console.log('Seitentest: Ladeanzeige und Meldungen ohne WebGL und ohne WebAssembly bestanden');
+  console.log('Seitentest: Ladeanzeige und Meldung ohne WebAssembly bestanden');
   console.log(`Seitentest: Bilder der Fenster in ${arbeitsordner}`);
 } catch (fehler) {
   console.log(`Seitentest: Aufnahmen in ${arbeitsordner}`);

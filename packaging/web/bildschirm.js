@@ -1,0 +1,84 @@
+'use strict';
+// What the page adds to the screen that Qt draws into #bildschirm: the
+// window's font in the title bars, dark on their light grey as on a desktop
+// (the page's own text is light), windows wider than a small screen that the
+// page can scroll to, and what screen readers need of the elements that Qt's
+// accessibility keeps in step with the widgets.
+const Bildschirm = (function () {
+  const stil = `
+    .qt-screen { overflow: visible; }
+    .qt-window { color: #000; }
+    .title-bar .window-name { font: 13px "Liberation Sans", Arial, Helvetica, sans-serif; }
+  `;
+
+  // Qt 6.8 keeps, under each window, an element per widget for screen
+  // readers, but names a field only in an attribute that they do not read
+  // (and, until its first change, only by its text), writes its value inside
+  // the input element instead of into its value, and gives a list no role:
+  // a list is the element whose popup Qt names after it, and Form1 says in
+  // its description what it is for. The program's announcement of a changed
+  // result becomes a polite live region.
+  function zugaenglich(element) {
+    if (!(element instanceof HTMLElement) || !element.parentElement?.classList.contains('qt-window-a11y-container'))
+      return;
+    if (element.localName === 'input' && element.type === 'text') {
+      const name = element.getAttribute('name');
+      if (!('name' in element.dataset))
+        element.dataset.name = name ?? element.textContent;
+      if (name !== null) {
+        if (document.activeElement !== element && element.value !== element.textContent)
+          element.value = element.textContent;
+      } else if (element.textContent === element.dataset.name) {
+        element.value = '';
+      }
+      if (element.dataset.name)
+        element.setAttribute('aria-label', name ?? element.dataset.name);
+      else
+        element.setAttribute('aria-hidden', 'true');
+    } else if (element.localName === 'div' && element.id &&
+               element.parentElement.querySelector('#' + CSS.escape(element.id + '.QComboBoxListView'))) {
+      element.setAttribute('role', 'combobox');
+      element.setAttribute('aria-expanded', 'false');
+      if (element.hasAttribute('aria-description')) {
+        element.setAttribute('aria-label', element.getAttribute('aria-description'));
+        element.removeAttribute('aria-description');
+      }
+    } else if (element.id.endsWith('.Ansage') && element.getAttribute('aria-live') !== 'polite') {
+      element.setAttribute('role', 'status');
+      element.setAttribute('aria-live', 'polite');
+    }
+  }
+
+  function zugang(wurzel) {
+    const beobachter = new MutationObserver(function (aenderungen) {
+      for (const aenderung of aenderungen) {
+        zugaenglich(aenderung.target.nodeType === Node.TEXT_NODE ? aenderung.target.parentElement : aenderung.target);
+        for (const neu of aenderung.addedNodes) {
+          zugaenglich(neu);
+          if (neu instanceof HTMLElement)
+            neu.querySelectorAll('*').forEach(zugaenglich);
+        }
+      }
+    });
+    beobachter.observe(wurzel, { subtree: true, childList: true, characterData: true,
+                                 attributes: true, attributeFilter: ['name', 'aria-description'] });
+    // Qt switches its accessibility on with a button that only screen
+    // readers find, named in English; the page switches it on for them.
+    const knopf = wurzel.querySelector('button.hidden-visually-read-by-screen-reader');
+    if (knopf)
+      knopf.click();
+    wurzel.querySelectorAll('*').forEach(zugaenglich);
+  }
+
+  function einrichten(element) {
+    const wurzel = element.querySelector('#qt-shadow-container')?.shadowRoot;
+    if (!wurzel)
+      return;
+    const s = document.createElement('style');
+    s.textContent = stil;
+    wurzel.appendChild(s);
+    zugang(wurzel);
+  }
+
+  return { einrichten };
+})();
