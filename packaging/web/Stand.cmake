@@ -2,6 +2,7 @@
 # then index.html and dienst.js with the stand of the build, a hash of every
 # other file. The stand goes into the addresses of the files that the page
 # loads itself, and names the service worker's cache.
+cmake_policy(SET CMP0057 NEW)
 set(ziel ${CMAKE_INSTALL_PREFIX})
 configure_file(${web}/manifest.webmanifest.in ${ziel}/manifest.webmanifest @ONLY)
 
@@ -9,6 +10,9 @@ file(GLOB dateien RELATIVE ${ziel} ${ziel}/*)
 list(REMOVE_ITEM dateien index.html dienst.js)
 list(FILTER dateien EXCLUDE REGEX "\\.(br|gz)$")
 list(SORT dateien)
+if(NOT schneelast.wasm IN_LIST dateien)
+    message(FATAL_ERROR "Keine Seite in ${ziel}: cmake --install mit absolutem --prefix aufrufen")
+endif()
 set(summen "")
 foreach(datei ${dateien})
     file(MD5 ${ziel}/${datei} summe)

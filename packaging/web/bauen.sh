@@ -58,7 +58,7 @@ node build-wasm/tests/fuzz/Zufallslauf.js tests/fuzz/korpus/* > build-wasm/Zufal
 # The static files, with compressed copies beside every one that gets
 # smaller, for servers that serve them precompressed.
 rm -rf build-web
-cmake --install build-wasm --prefix build-web >/dev/null
+cmake --install build-wasm --prefix "$PWD/build-web" >/dev/null
 for datei in build-web/*; do
     brotli -q 11 -f -k "$datei"
     gzip -9 -n -f -k "$datei"

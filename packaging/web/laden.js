@@ -28,7 +28,8 @@
     const [breite] = seite.form1.split(' ').map(Number);
     const noetig = breite + 2 * 8 + 8;
     if (screen.width < noetig)
-      document.querySelector('meta[name=viewport]').content = 'width=' + noetig;
+      document.querySelector('meta[name=viewport]').content =
+        'width=' + noetig + ', initial-scale=' + (screen.width / noetig).toFixed(3);
   }
 
   // The file names carry the build's stand, so that a page never meets the

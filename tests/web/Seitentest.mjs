@@ -265,19 +265,16 @@ async function sprache(browser, adresse, code, komma) {
   console.log(`Seitentest ${code}: bestanden (Bildschirm ${schirm.breite}×${schirm.hoehe})`);
 }
 
-// The elements of Qt's screen, in the shadow root below #bildschirm.
-function schirmwurzel() {
-  return document.querySelector('#qt-shadow-container').shadowRoot;
-}
-
 // What screen readers get: Chromium's accessibility tree of the page.
 async function baum(seite) {
   const cdp = await seite.createCDPSession();
   const { nodes } = await cdp.send('Accessibility.getFullAXTree');
   await cdp.detach();
+  const nachId = new Map(nodes.map((k) => [k.nodeId, k]));
   return nodes.filter((k) => !k.ignored).map((k) => ({
     rolle: k.role?.value, name: k.name?.value ?? '', wert: k.value?.value ?? '',
     live: k.properties?.find((e) => e.name === 'live')?.value?.value,
+    inhalt: (k.childIds ?? []).map((id) => nachId.get(id)?.name?.value ?? '').join(' '),
   }));
 }
 
@@ -320,29 +317,23 @@ async function telefon(browser, adresse) {
   await seite.goto(adresse);
   await seite.waitForSelector('#laden', { hidden: true, timeout: 60000 });
   await zugang(seite);
-  const fenster = await warteAuf(() => seite.evaluate((schirm) => {
-    const f = [...schirm().querySelectorAll('.qt-window')].find((e) => e.querySelector('.window-name')?.textContent.startsWith('Schnee'));
-    if (!f)
-      return null;
-    const r = f.getBoundingClientRect();
-    return { links: r.left, rechts: r.right, oben: r.top, unten: r.bottom, breite: visualViewport.width,
-             hoehe: visualViewport.height, massstab: visualViewport.scale, rollt: scrollX };
-  }, schirmwurzel), 'Hauptfenster');
-  assert.ok(fenster.links >= 0 && fenster.rechts <= fenster.breite && fenster.oben >= 0 && fenster.unten <= fenster.hoehe,
-            `Hauptfenster nicht ganz zu sehen: ${JSON.stringify(fenster)}`);
-  assert.equal(fenster.rollt, 0);
+  const haupt = await fensterort(seite, 'Schnee');
+  // What the phone shows of the page: the visual viewport, in the page's pixels.
+  const sicht = await seite.evaluate(() => ({ x: visualViewport.pageLeft, y: visualViewport.pageTop,
+                                              breite: visualViewport.width, hoehe: visualViewport.height,
+                                              massstab: visualViewport.scale, rollt: scrollX }));
+  const r = haupt.rahmen;
+  assert.ok(r.x >= sicht.x && r.x + r.width <= sicht.x + sicht.breite &&
+            r.y >= sicht.y && r.y + r.height <= sicht.y + sicht.hoehe,
+            `Hauptfenster nicht ganz zu sehen: ${JSON.stringify({ r, sicht })}`);
+  assert.equal(sicht.rollt, 0);
   await seite.screenshot({ path: path.join(arbeitsordner, 'Telefon.png') });
 
-  // The altitude field, tapped where the window has it (layout pixels, which
-  // the touch screen takes scaled with the page).
-  const feld = await seite.evaluate((schirm) => {
-    const f = [...schirm().querySelectorAll('.qt-window')].find((e) => e.querySelector('.window-name')?.textContent.startsWith('Schnee'));
-    const inhalt = f.querySelector('.qt-window-contents').getBoundingClientRect();
-    return { x: inhalt.left + 80, y: inhalt.top + 241 };
-  }, schirmwurzel);
+  // The altitude field, tapped where the window has it, in the page's pixels.
+  const feld = { x: haupt.x + 80, y: haupt.y + 241 };
   const ergebnis = async () => (await baum(seite)).find((e) => /^Schneeregellast = /.test(e.name + e.wert));
   const cdp = await seite.createCDPSession();
-  await seite.touchscreen.tap(feld.x * fenster.massstab, feld.y * fenster.massstab);
+  await seite.touchscreen.tap(feld.x, feld.y);
   for (let i = 0; i < 3; ++i)
     await seite.keyboard.press('Backspace');
   await cdp.send('Input.insertText', { text: '1000' });
@@ -353,12 +344,12 @@ async function telefon(browser, adresse) {
   await cdp.send('Input.imeSetComposition', { text: '12', selectionStart: 2, selectionEnd: 2 });
   await cdp.send('Input.insertText', { text: '1200' });
   await warteAuf(async () => /4,93/.test(JSON.stringify(await ergebnis())), 'Ergebnis nach einer Komposition');
-  const live = (await baum(seite)).find((e) => e.live === 'polite' && /4,93/.test(e.name));
+  const live = (await baum(seite)).find((e) => e.live === 'polite' && /Schneeregellast = 4,93/.test(e.inhalt));
   assert.ok(live, 'keine Ansage des Ergebnisses');
   await cdp.detach();
   assert.deepEqual(fehler, []);
   await kontext.close();
-  console.log(`Seitentest Telefon: bestanden (Maßstab ${fenster.massstab.toFixed(2)})`);
+  console.log(`Seitentest Telefon: bestanden (Maßstab ${sicht.massstab.toFixed(2)})`);
 }
 
 // Offline and installable: after one visit the program starts without the
