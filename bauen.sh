@@ -50,17 +50,18 @@ quellen_eintragen() {
 }
 
 # Qt from Debian's qt6-base source of the installed version:
-#   baue_qt <name> <option>...
-# configures with the options (Qt's configure; cmake's after --), builds and
-# installs into $cache/<name>/qt-<version>-<hash of the options>, with Qt's
-# licences, and leaves that folder in qt. A complete build is reused; any
-# change to the options builds a new one.
+#   [qt_flicken="<patch>..."] baue_qt <name> <option>...
+# applies the patches (-p1) to the source, configures with the options (Qt's
+# configure; cmake's after --), builds and installs into
+# $cache/<name>/qt-<version>-<hash of options and patches>, with Qt's
+# licences and the patches, and leaves that folder in qt. A complete build
+# is reused; any change to the options or patches builds a new one.
 baue_qt() {
     local name=$1
     shift
     local version schluessel ort
     version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
-    schluessel=$(printf '%s\n' "$@" | md5sum | cut -c1-8)
+    schluessel=$( (printf '%s\n' "$@"; for flicken in ${qt_flicken:-}; do cat "$flicken"; done) | md5sum | cut -c1-8)
     ort=$cache/$name
     qt=$ort/qt-$version-$schluessel
     [ -f "$qt/.fertig" ] && return 0
@@ -70,12 +71,18 @@ baue_qt() {
     quellen_eintragen "qt6-base=$version" "$ort"
     (cd "$ort/qt-quelle" && apt-get source -qq --download-only "qt6-base=$version" &&
         dpkg-source -x --no-check ./*.dsc quelle >/dev/null)
+    for flicken in ${qt_flicken:-}; do
+        patch -s -d "$ort/qt-quelle/quelle" -p1 <"$flicken"
+    done
     (cd "$ort/qt-bau" && "$ort/qt-quelle/quelle/configure" -prefix "$qt" "$@" >"$ort/qt-konfiguration.log" 2>&1) ||
         { tail -n 30 "$ort/qt-konfiguration.log"; exit 1; }
     cmake --build "$ort/qt-bau" --parallel
     cmake --install "$ort/qt-bau" >/dev/null
     mkdir -p "$qt/LICENSES"
     cp "$ort/qt-quelle/quelle/LICENSES/LGPL-3.0-only.txt" "$ort/qt-quelle/quelle/LICENSES/GPL-3.0-only.txt" "$qt/LICENSES/"
+    for flicken in ${qt_flicken:-}; do
+        cp "$flicken" "$qt/LICENSES/"
+    done
     rm -rf "$ort/qt-quelle" "$ort/qt-bau"
     touch "$qt/.fertig"
 }

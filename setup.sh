@@ -13,9 +13,9 @@ pakete_orca="orca at-spi2-core dbus xvfb xdotool"
 # What web.sh needs to build for the browser, on Debian 13 (on Debian 12 in
 # a Debian 13 root: packaging/web/debian13.sh): emscripten, with clang's
 # FuzzedDataProvider for the fuzzer's checks; Debian's Qt sources (dpkg-dev);
-# GoogleTest's sources; Node.js for the core tests; brotli for the
-# compressed copies.
-pakete_webbau="emscripten libclang-rt-dev dpkg-dev googletest nodejs brotli"
+# GoogleTest's sources; Node.js for the core tests; fontTools for the font's
+# subset; brotli for the compressed copies.
+pakete_webbau="emscripten libclang-rt-dev dpkg-dev googletest nodejs python3-fonttools brotli"
 # What web.sh needs to test the page on this machine: the three browser
 # engines, tesseract (which with imagemagick reads the windows as a user
 # does), poppler to read the report.

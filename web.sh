@@ -36,7 +36,9 @@ echo "Zufallslauf: Desktop: $nativ; Browser: $browser"
 (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
 rm -rf build-wasm/seitentest
 node tests/web/Seitentest.mjs build-web build-wasm/seitentest
-# The report that the page downloaded, for the comparison with the other
-# builds' (.ci/run, tests/berichtsvergleich.sh).
-cp build-wasm/seitentest/seitentest-*/Bericht-Vergleich-de-AT.pdf build-wasm/Bericht-Vergleich.pdf
+# The reports that the page gave each engine, for the comparison with the
+# other builds' (.ci/run, tests/berichtsvergleich.sh).
+for motor in Chromium Firefox; do
+    cp build-wasm/seitentest/seitentest-*/"Bericht-Vergleich-$motor-de-AT.pdf" "build-wasm/Bericht-Vergleich-$motor.pdf"
+done
 ls -l build-web

@@ -40,9 +40,9 @@ endforeach()
 if(NOT FORM1_BREITE OR NOT FORM2_BREITE)
     message(FATAL_ERROR "ui/Fenstermasse.h nennt die Fenstergrößen nicht")
 endif()
-# The title bars are the page's, in the windows' font where the system lacks it.
-find_file(schrift_seite LiberationSans-Regular.ttf PATHS /usr/share/fonts/truetype/liberation
-          NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+# The title bars are the page's, in the windows' font where the system lacks
+# it: the program's subset (app/CMakeLists.txt).
+set(schrift_seite ${PROJECT_BINARY_DIR}/app/SchneelastSans-Regular.ttf)
 install(FILES $<TARGET_FILE_DIR:schneelast>/schneelast.js $<TARGET_FILE_DIR:schneelast>/schneelast.wasm
               ${web}/laden.js ${web}/bildschirm.js ${web}/seite.css
               ${PROJECT_SOURCE_DIR}/assets/Symbol.svg ${PROJECT_SOURCE_DIR}/assets/Symbol192.png

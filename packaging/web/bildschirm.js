@@ -2,13 +2,14 @@
 // What the page adds to the screen that Qt draws into #bildschirm: the
 // window's font in the title bars, dark on their light grey as on a desktop
 // (the page's own text is light), windows wider than a small screen that the
-// page can scroll to, and what screen readers need of the elements that Qt's
+// page can scroll to, copies that every browser takes, and what screen
+// readers need of the elements that Qt's
 // accessibility keeps in step with the widgets.
 const Bildschirm = (function () {
   const stil = `
     .qt-screen { overflow: visible; }
     .qt-window { color: #000; }
-    .title-bar .window-name { font: 13px "Liberation Sans", Arial, Helvetica, sans-serif; }
+    .title-bar .window-name { font: 13px "Liberation Sans", "Schneelast Sans", Arial, Helvetica, sans-serif; }
   `;
 
   // Qt 6.8 keeps, under each window, an element per widget for screen
@@ -70,6 +71,34 @@ const Bildschirm = (function () {
     wurzel.querySelectorAll('*').forEach(zugaenglich);
   }
 
+  // Qt writes a copy as one clipboard item per type, and when the text has
+  // an HTML form, every item as HTML; Firefox takes a single item only, and
+  // refused, the copy would be lost. The page writes one item with the HTML
+  // and its plain text.
+  function zwischenablage() {
+    const ablage = navigator.clipboard;
+    if (!ablage?.write || typeof ClipboardItem !== 'function')
+      return;
+    const schreiben = ablage.write.bind(ablage);
+    ablage.write = async function (teile) {
+      const html = teile.find((teil) => teil.types.includes('text/html'));
+      if (teile.length <= 1 && !html)
+        return schreiben(teile);
+      const typen = {};
+      for (const teil of teile) {
+        for (const typ of teil.types)
+          typen[typ] ??= await teil.getType(typ);
+      }
+      if (html && !typen['text/plain']) {
+        // Qt's HTML puts the text between line breaks of its own.
+        const text = new DOMParser().parseFromString(await typen['text/html'].text(), 'text/html')
+          .body.textContent.replace(/^\n+|\n+$/g, '');
+        typen['text/plain'] = new Blob([text], { type: 'text/plain' });
+      }
+      return schreiben([new ClipboardItem(typen)]);
+    };
+  }
+
   function einrichten(element) {
     const wurzel = element.querySelector('#qt-shadow-container')?.shadowRoot;
     if (!wurzel)
@@ -77,6 +106,7 @@ const Bildschirm = (function () {
     const s = document.createElement('style');
     s.textContent = stil;
     wurzel.appendChild(s);
+    zwischenablage();
     zugang(wurzel);
   }
 

@@ -47,6 +47,19 @@ export function chromium() {
   throw new Error('Kein Chromium gefunden; CHROMIUM=/pfad/zu/chromium setzen');
 }
 
+export function firefox() {
+  if (process.env.FIREFOX)
+    return process.env.FIREFOX;
+  for (const name of ['firefox-esr', 'firefox']) {
+    try {
+      return execFileSync('which', [name], { encoding: 'utf8' }).trim();
+    } catch {
+      // next name
+    }
+  }
+  throw new Error('Kein Firefox gefunden; FIREFOX=/pfad/zu/firefox setzen');
+}
+
 // Serves the folder on a free port of 127.0.0.1.
 export async function dienen(ordner) {
   const server = createServer((anfrage, antwort) => antworte(ordner, anfrage, antwort));

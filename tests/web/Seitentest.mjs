@@ -10,7 +10,7 @@ import { execFileSync } from 'node:child_process';
 import { copyFileSync, cpSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { argumente, chromium, dienen, grundlage, puppeteer } from './Dienst.mjs';
+import { argumente, chromium, dienen, firefox, puppeteer } from './Dienst.mjs';
 
 const ordner = path.resolve(process.argv[2] ?? 'build-web');
 const titel = 'Schnee- und Eislasten  (ÖNorm B 4013)';
@@ -112,12 +112,52 @@ async function orte(seite) {
   return { schirm, haupt };
 }
 
-async function sprache(browser, adresse, code, komma) {
+// What the page hands to the browser, recorded where the test cannot ask
+// the browser itself (Firefox over WebDriver BiDi): the text of each copy, as
+// the copy event or the clipboard's interface carries it, the reports it
+// offers for download, and the
+// addresses it opens; each still goes on to the browser.
+function mitschnitt() {
+  const m = { kopiert: [], geladen: [], geoeffnet: [] };
+  window.mitschnitt = m;
+  window.addEventListener('copy', (e) => m.kopiert.push(e.clipboardData.getData('text/plain')));
+  const zwischenablage = navigator.clipboard;
+  if (zwischenablage) {
+    const text = zwischenablage.writeText.bind(zwischenablage);
+    zwischenablage.writeText = (t) => { m.kopiert.push(t); return text(t); };
+    const schreiben = zwischenablage.write.bind(zwischenablage);
+    zwischenablage.write = async (teile) => {
+      for (const teil of teile) {
+        if (teil.types.includes('text/plain'))
+          m.kopiert.push(await (await teil.getType('text/plain')).text());
+      }
+      return schreiben(teile);
+    };
+  }
+  const klick = HTMLAnchorElement.prototype.click;
+  HTMLAnchorElement.prototype.click = function () {
+    if (this.download)
+      m.geladen.push({ name: this.download, adresse: this.href });
+    return klick.call(this);
+  };
+  const oeffnen = window.open;
+  window.open = function (adresse, ...rest) {
+    m.geoeffnet.push(String(adresse));
+    return oeffnen.call(window, adresse, ...rest);
+  };
+}
+
+async function sprache(browser, motor, adresse, code, komma) {
   const fehler = [];
-  const downloads = mkdtempSync(path.join(arbeitsordner, `Downloads-${code}-`));
-  const kontext = await browser.createBrowserContext({ downloadBehavior: { policy: 'allow', downloadPath: downloads } });
-  await kontext.overridePermissions(adresse, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+  const downloads = mkdtempSync(path.join(arbeitsordner, `Downloads-${motor}-${code}-`));
+  const chromium = motor === 'Chromium';
+  const kontext = chromium
+    ? await browser.createBrowserContext({ downloadBehavior: { policy: 'allow', downloadPath: downloads } })
+    : await browser.createBrowserContext();
+  if (chromium)
+    await kontext.overridePermissions(adresse, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
   const seite = await kontext.newPage();
+  await seite.evaluateOnNewDocument(mitschnitt);
   seite.on('console', (m) => { if (m.type() === 'error') fehler.push(`Konsole: ${m.text()}`); });
   seite.on('pageerror', (e) => fehler.push(`Seite: ${e.message}`));
   seite.on('requestfailed', (a) => fehler.push(`Anfrage: ${a.url()} ${a.failure()?.errorText}`));
@@ -133,7 +173,8 @@ async function sprache(browser, adresse, code, komma) {
   assert.ok(await seite.$('#laden progress'));
   assert.ok(await seite.$eval('link[rel=icon]', (e) => fetch(e.href).then((a) => a.ok)));
   await seite.waitForSelector('#laden', { hidden: true, timeout: 60000 });
-  await zugang(seite);
+  if (chromium)
+    await zugang(seite);
 
   // The main window with its caption and the defaults' results.
   let { schirm, haupt } = await orte(seite);
@@ -146,7 +187,7 @@ async function sprache(browser, adresse, code, komma) {
 
   // The focus starts in the zone list; "Beenden" comes next in the tab order.
   await taste(seite, false, 'Tab');
-  await taste(seite, false, 'Space');
+  await taste(seite, false, ' ');
   await erscheint(seite, (await fensterort(seite, 'Abfrage')).rahmen, frage, 'Abfrage nach Tab');
   await taste(seite, false, 'Escape');
   await verschwindet(seite, hauptfenster, /Abfrage/, 'Abfrage nach Escape');
@@ -155,16 +196,20 @@ async function sprache(browser, adresse, code, komma) {
     await seite.mouse.down();
     await seite.mouse.move(haupt.x + 480, haupt.y + y, { steps: 5 });
     await seite.mouse.up();
-    await taste(seite, true, 'KeyC');
-    await warte(200);
-    return seite.evaluate(() => navigator.clipboard.readText());
+    const vorher = await seite.evaluate(() => window.mitschnitt.kopiert.length);
+    await taste(seite, true, 'c');
+    if (chromium) {
+      await warte(200);
+      return seite.evaluate(() => navigator.clipboard.readText());
+    }
+    return warteAuf(() => seite.evaluate((n) => window.mitschnitt.kopiert[n], vorher), 'kopierter Text');
   };
   assert.equal(await kopiere(314), z('Schneeregellast = 1,68  kN/m²'));
   assert.equal(await kopiere(346), z('nominelle Schneelast = 1,68  kN/m²'));
 
   // A new altitude, typed.
   await seite.mouse.click(haupt.x + 80, haupt.y + 241);
-  await taste(seite, true, 'KeyA');
+  await taste(seite, true, 'a');
   await seite.keyboard.type('1000');
   assert.equal(await kopiere(314), z('Schneeregellast = 3,65  kN/m²'));
   assert.equal(await kopiere(346), z('nominelle Schneelast = 3,65  kN/m²'));
@@ -186,7 +231,7 @@ async function sprache(browser, adresse, code, komma) {
     await verschwindet(seite, { x: hilfe.x + 8, y: hilfe.y + 8, width: 400, height: 44 }, /7\.4\.2/, 'Hilfe');
   };
   await zeigeHilfe(() => seite.mouse.click(haupt.x + 444, haupt.y + 160));
-  await zeigeHilfe(() => taste(seite, false, 'Space'));
+  await zeigeHilfe(() => taste(seite, false, ' '));
   // The screen keeps its size whatever the windows on it do.
   assert.deepEqual((await orte(seite)).schirm, schirm);
 
@@ -196,7 +241,7 @@ async function sprache(browser, adresse, code, komma) {
   await erscheint(seite, (await fensterort(seite, 'Abfrage')).rahmen, frage, 'Abfrage');
   await taste(seite, false, 'Escape');
   await verschwindet(seite, hauptfenster, /Abfrage/, 'Abfrage nach Escape');
-  await taste(seite, false, 'Space');
+  await taste(seite, false, ' ');
   await erscheint(seite, (await fensterort(seite, 'Abfrage')).rahmen, frage, 'Abfrage über die Leertaste');
   await taste(seite, false, 'Enter');
   await seite.waitForSelector('#beendet', { visible: true });
@@ -214,7 +259,7 @@ async function sprache(browser, adresse, code, komma) {
   // a new tab, and the window's context menu offers both.
   const feld = async (x, text) => {
     await seite.mouse.click(haupt.x + x, haupt.y + 241);
-    await taste(seite, true, 'KeyA');
+    await taste(seite, true, 'a');
     await seite.keyboard.type(text);
   };
   await feld(80, '1.234');
@@ -225,15 +270,37 @@ async function sprache(browser, adresse, code, komma) {
     await taste(seite, false, 'ArrowDown');
   }
   assert.equal(await kopiere(346), z('nominelle Schneelast = 3,80  kN/m²   bzw.   7,60  kN/m²'));
+  // The report as the browser saved it; where the test cannot set where the
+  // browser saves, as the page offered it.
+  const heruntergeladen = async (vorher) => {
+    if (chromium) {
+      for (let versuch = 0; versuch < 100; ++versuch) {
+        await warte(100);
+        const pdf = readdirSync(downloads).find((name) => name.endsWith('.pdf'));
+        if (pdf)
+          return pdf;
+      }
+      return undefined;
+    }
+    const { name, inhalt } = await warteAuf(() => seite.evaluate(async (n) => {
+      const d = window.mitschnitt.geladen[n];
+      if (!d)
+        return null;
+      const bytes = new Uint8Array(await (await fetch(d.adresse)).arrayBuffer());
+      let text = '';
+      for (const b of bytes)
+        text += String.fromCharCode(b);
+      return { name: d.name, inhalt: btoa(text) };
+    }, vorher), 'angebotener Bericht');
+    writeFileSync(path.join(downloads, name), Buffer.from(inhalt, 'base64'));
+    return name;
+  };
   const bericht = async (wie) => {
     for (const alt of readdirSync(downloads))
       rmSync(path.join(downloads, alt));
+    const vorher = await seite.evaluate(() => window.mitschnitt.geladen.length);
     await wie();
-    let pdf;
-    for (let versuch = 0; versuch < 100 && !pdf; ++versuch) {
-      await warte(100);
-      pdf = readdirSync(downloads).find((name) => name.endsWith('.pdf'));
-    }
+    const pdf = await heruntergeladen(vorher);
     assert.ok(pdf, 'kein PDF heruntergeladen');
     assert.equal(pdf, `Schneelast Lastzone C-Stern ${z('1,234')} m Kehldächer 30°.pdf`);
     const text = execFileSync('pdftotext', ['-enc', 'UTF-8', path.join(downloads, pdf), '-'], { encoding: 'utf8' });
@@ -241,12 +308,12 @@ async function sprache(browser, adresse, code, komma) {
     assert.ok(text.includes(z('nominelle Schneelast = 3,80 kN/m² bzw. 7,60 kN/m²')), text);
     return path.join(downloads, pdf);
   };
-  copyFileSync(await bericht(() => taste(seite, true, 'KeyS')), path.join(arbeitsordner, `Bericht-Vergleich-${code}.pdf`));
+  copyFileSync(await bericht(() => taste(seite, true, 's')), path.join(arbeitsordner, `Bericht-Vergleich-${motor}-${code}.pdf`));
   const neuerTab = new Promise((fertig) => kontext.once('targetcreated', fertig));
-  await taste(seite, true, 'KeyP');
-  const tab = await neuerTab;
-  assert.match(tab.url(), /^blob:http:\/\/127\.0\.0\.1:/);
-  await (await tab.page())?.close();
+  await taste(seite, true, 'p');
+  const geoeffnet = await warteAuf(() => seite.evaluate(() => window.mitschnitt.geoeffnet[0]), 'Bericht in einem Tab');
+  assert.match(geoeffnet, /^blob:http:\/\/127\.0\.0\.1:/);
+  await (await (await neuerTab).page())?.close();
   // Back from the tab, a first click activates the window again.
   await seite.bringToFront();
   await seite.mouse.click(haupt.x + 15, haupt.y + 190);
@@ -262,7 +329,7 @@ async function sprache(browser, adresse, code, komma) {
 
   assert.deepEqual(fehler, []);
   await kontext.close();
-  console.log(`Seitentest ${code}: bestanden (Bildschirm ${schirm.breite}×${schirm.hoehe})`);
+  console.log(`Seitentest ${motor} ${code}: bestanden (Bildschirm ${schirm.breite}×${schirm.hoehe})`);
 }
 
 // What screen readers get: Chromium's accessibility tree of the page.
@@ -450,21 +517,30 @@ async function ohne(argumente, adresse, muster, vorher = () => {}) {
   }
 }
 
+// The engines: Chromium over its DevTools protocol; Firefox ESR over
+// WebDriver BiDi, headless too, with the language of the run.
+const motoren = {
+  Chromium: (code) => puppeteer.launch({ executablePath: chromium(), headless: true,
+                                        args: [...argumente, `--accept-lang=${code}`] }),
+  Firefox: (code) => puppeteer.launch({ browser: 'firefox', executablePath: firefox(), headless: true,
+                                       extraPrefsFirefox: { 'intl.accept_languages': code.toLowerCase() } }),
+};
+
 const { server, adresse } = await dienen(ordner);
 try {
-  for (const [code, komma] of [['de-AT', ','], ['en-US', '.']]) {
-    const browser = await puppeteer.launch({
-      executablePath: chromium(), headless: true, args: [...argumente, `--accept-lang=${code}`],
-    });
-    try {
-      await sprache(browser, adresse, code, komma);
-      if (code === 'de-AT') {
-        await ladeanzeige(browser, adresse);
-        await telefon(browser, adresse);
-        await offline(browser, ordner);
+  for (const [motor, starten] of Object.entries(motoren)) {
+    for (const [code, komma] of [['de-AT', ','], ['en-US', '.']]) {
+      const browser = await starten(code);
+      try {
+        await sprache(browser, motor, adresse, code, komma);
+        if (motor === 'Chromium' && code === 'de-AT') {
+          await ladeanzeige(browser, adresse);
+          await telefon(browser, adresse);
+          await offline(browser, ordner);
+        }
+      } finally {
+        await browser.close();
       }
-    } finally {
-      await browser.close();
     }
   }
   // Chromium cannot be started without WebAssembly; the page is opened as if.
