@@ -32,10 +32,13 @@ browser=$(cat build-wasm/Zufallslauf.txt)
 echo "Zufallslauf: Desktop: $nativ; Browser: $browser"
 [ "$nativ" = "$browser" ] || { echo "Der Browser rechnet andere Ziffern als der Desktop" >&2; exit 1; }
 
-# The page in the three engines, under German and English browser settings.
+# The page in the three engines: Chromium and Firefox headless, under German
+# and English browser settings; WebKitGTK's MiniBrowser on an Xvfb of its own.
 (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
 rm -rf build-wasm/seitentest
+mkdir -p build-wasm/seitentest
 node tests/web/Seitentest.mjs build-web build-wasm/seitentest
+xvfb-run -a -s "-screen 0 1366x768x24" node tests/web/Webkit.mjs build-web build-wasm/seitentest
 # The reports that the page gave each engine, for the comparison with the
 # other builds' (.ci/run, tests/berichtsvergleich.sh).
 for motor in Chromium Firefox; do

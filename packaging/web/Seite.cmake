@@ -15,6 +15,7 @@ endfunction()
 als_html(${PROJECT_SOURCE_DIR}/LICENSE LIZENZ)
 als_html(${QT6_INSTALL_PREFIX}/LICENSES/LGPL-3.0-only.txt LGPL)
 als_html(${QT6_INSTALL_PREFIX}/LICENSES/GPL-3.0-only.txt GPL)
+als_html(${QT6_INSTALL_PREFIX}/LICENSES/qt-ohne-dejavu.patch QT_AENDERUNG)
 als_html(/usr/share/doc/fonts-liberation/copyright SCHRIFTEN)
 file(READ /usr/share/doc/fonts-liberation/copyright schriften_lizenz)
 # Liberation 1 is under the GPL 2 with a font exception, Liberation 2 under the

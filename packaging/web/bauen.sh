@@ -25,12 +25,11 @@ export NODE_PATH=/usr/share/nodejs EMSDK_PYTHON=/usr/bin/python3
 
 # Qt for the browser: only what the program uses, Widgets without the
 # dialogs and views it has no use for, Qt's own copies of the libraries it
-# draws with, built for size and for optimisation across Qt and the program
-# at the program's link (-ltcg). Its windows draw into 2D canvases; the
-# browser platform of Qt 6.8 still needs Qt's OpenGL headers to build.
+# draws with, built for size. Its windows draw into 2D canvases; the browser
+# platform of Qt 6.8 still needs Qt's OpenGL headers to build.
 # Its platform plugin goes without the two fonts it would carry.
 # shellcheck disable=SC2046
-qt_flicken=packaging/web/qt-ohne-dejavu.patch baue_qt web -qt-host-path /usr -platform wasm-emscripten -static -release -optimize-size -ltcg \
+qt_flicken=packaging/web/qt-ohne-dejavu.patch baue_qt web -qt-host-path /usr -platform wasm-emscripten -static -release -optimize-size \
     -nomake examples -nomake tests \
     -qt-zlib -qt-libpng -qt-libjpeg -qt-freetype -qt-harfbuzz -qt-pcre -qt-doubleconversion \
     -no-fontconfig -no-glib -no-icu -no-dbus \
@@ -52,7 +51,7 @@ baue_googletest "$gtest" "$emscripten" -Dgtest_disable_pthreads=ON
 grep -qsF "$qt/" build-wasm/CMakeCache.txt || rm -rf build-wasm
 "$qt/bin/qt-cmake" -S . -B build-wasm -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DQT_CHAINLOAD_TOOLCHAIN_FILE="$emscripten" -DCMAKE_FIND_ROOT_PATH="$gtest" -DCMAKE_PREFIX_PATH="$gtest" \
-    -DQT_SKIP_AUTO_PLUGIN_INCLUSION=OFF -DCMAKE_INTERPROCEDURAL_OPTIMIZATION=ON -DBUILD_TESTING=ON "$@" >/dev/null
+    -DQT_SKIP_AUTO_PLUGIN_INCLUSION=OFF -DBUILD_TESTING=ON "$@" >/dev/null
 cmake --build build-wasm --parallel
 ctest --test-dir build-wasm --output-on-failure --timeout 600
 node build-wasm/tests/fuzz/Zufallslauf.js tests/fuzz/korpus/* > build-wasm/Zufallslauf.txt

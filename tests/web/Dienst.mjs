@@ -1,8 +1,8 @@
 // What the page tests and the start-up benchmark share: the folder served
 // from 127.0.0.1 the way a web server serves it, precompressed files
-// included, and headless Chromium.
+// included, and the browsers: Chromium, Firefox ESR, WebKitGTK's MiniBrowser.
 import { execFileSync } from 'node:child_process';
-import { createReadStream, existsSync, statSync } from 'node:fs';
+import { createReadStream, existsSync, readFileSync, statSync } from 'node:fs';
 import { createServer } from 'node:http';
 import path from 'node:path';
 
@@ -14,7 +14,7 @@ const arten = {
   '.ttf': 'font/ttf', '.webmanifest': 'application/manifest+json',
 };
 
-function antworte(ordner, anfrage, antwort) {
+function antworte(ordner, anfrage, antwort, vorspann) {
   let name = decodeURIComponent(new URL(anfrage.url, 'http://x').pathname);
   if (name.endsWith('/'))
     name += 'index.html';
@@ -24,6 +24,13 @@ function antworte(ordner, anfrage, antwort) {
     return;
   }
   const kopf = { 'Content-Type': arten[path.extname(datei)] ?? 'application/octet-stream', 'Vary': 'Accept-Encoding' };
+  // A script of the test's before the page's own, where the browser's driver
+  // cannot run one first (WebDriver).
+  if (vorspann && path.basename(datei) === 'index.html') {
+    const seite = readFileSync(datei, 'utf8').replace('<head>', `<head><script>(${vorspann})();</script>`);
+    antwort.writeHead(200, kopf).end(seite);
+    return;
+  }
   let quelle = datei;
   if (/\bbr\b/.test(anfrage.headers['accept-encoding'] ?? '') && existsSync(datei + '.br')) {
     quelle = datei + '.br';
@@ -47,6 +54,10 @@ export function chromium() {
   throw new Error('Kein Chromium gefunden; CHROMIUM=/pfad/zu/chromium setzen');
 }
 
+export const miniBrowser = process.env.MINIBROWSER ??
+  ['/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser', '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.0/MiniBrowser']
+    .find((datei) => existsSync(datei));
+
 export function firefox() {
   if (process.env.FIREFOX)
     return process.env.FIREFOX;
@@ -60,9 +71,10 @@ export function firefox() {
   throw new Error('Kein Firefox gefunden; FIREFOX=/pfad/zu/firefox setzen');
 }
 
-// Serves the folder on a free port of 127.0.0.1.
-export async function dienen(ordner) {
-  const server = createServer((anfrage, antwort) => antworte(ordner, anfrage, antwort));
+// Serves the folder on a free port of 127.0.0.1; the page with a script of the
+// test's first, where one is given.
+export async function dienen(ordner, vorspann) {
+  const server = createServer((anfrage, antwort) => antworte(ordner, anfrage, antwort, vorspann));
   await new Promise((fertig) => server.listen(0, '127.0.0.1', fertig));
   return { server, adresse: `http://127.0.0.1:${server.address().port}/` };
 }

@@ -413,6 +413,14 @@ async function telefon(browser, adresse) {
   await warteAuf(async () => /4,93/.test(JSON.stringify(await ergebnis())), 'Ergebnis nach einer Komposition');
   const live = (await baum(seite)).find((e) => e.live === 'polite' && /Schneeregellast = 4,93/.test(e.inhalt));
   assert.ok(live, 'keine Ansage des Ergebnisses');
+  // The roof list, opened by a tap on its arrow and chosen by touch: its
+  // popup lists the entries below it, a line each. A duo-pitch roof gives
+  // the second coefficient's line.
+  await seite.touchscreen.tap(haupt.x + 344, haupt.y + 162);
+  await warte(500);
+  await seite.touchscreen.tap(haupt.x + 300, haupt.y + 162 + 11 + 13 + 7);
+  await warteAuf(async () => (await baum(seite)).some((e) => /^nominelle Schneelast = 4,93 {2}kN\/m² {3}bzw\. {3}2,47/.test(e.wert)),
+                 'Satteldächer gewählt');
   await cdp.detach();
   assert.deepEqual(fehler, []);
   await kontext.close();
