@@ -182,7 +182,7 @@ async function sprache(browser, motor, adresse, code, komma) {
   await erscheint(seite, { ...hauptfenster, height: haupt.y - hauptfenster.y }, /Schnee- und Eislasten \(ÖNorm B 4013/, 'Titel');
   const frage = /Abfrage.*Sind Sie sicher, dass Sie das Programm beenden wollen\?.*OK.*Abbrechen/;
   // For a look: the window as it opens, with some of the page around it.
-  await seite.screenshot({ path: path.join(arbeitsordner, `Seite-${code}.png`),
+  await seite.screenshot({ path: path.join(arbeitsordner, `Seite-${motor}-${code}.png`),
                            clip: { x: haupt.x - 60, y: haupt.y - 60, width: 653, height: 532 } });
 
   // The focus starts in the zone list; "Beenden" comes next in the tab order.
