@@ -18,10 +18,11 @@ if [ "$(. /etc/os-release && echo "${VERSION_ID:-}")" = 13 ]; then
     packaging/web/bauen.sh "$@"
 else
     echo "Der Browser-Bau braucht Qt 6.8 und emscripten aus Debian 13: er läuft in einer Debian-13-Wurzel (braucht root-Rechte)."
-    # The cache's folders belong to whoever runs this, not to root.
-    mkdir -p "$cache/web"
-    als_root packaging/web/debian13.sh "$(id -u)" "$(id -g)" packaging/web/bauen.sh "$@" ||
+    als_root true ||
         { echo "Bitte ./web.sh als root oder mit sudo ausführen: der Bau in der Debian-13-Wurzel braucht chroot." >&2; exit 1; }
+    # The cache is the caller's, and its folders belong to the caller, not to root.
+    mkdir -p "$cache/web"
+    als_root env SCHNEELAST_CACHE="$cache" packaging/web/debian13.sh "$(id -u)" "$(id -g)" packaging/web/bauen.sh "$@"
 fi
 
 # The same digits as on the desktop: the fuzzer's checks, built natively with
