@@ -17,8 +17,8 @@ pakete_orca="orca at-spi2-core dbus xvfb xdotool"
 # subset; brotli for the compressed copies.
 pakete_webbau="emscripten libclang-rt-dev dpkg-dev googletest nodejs python3-fonttools brotli"
 # What web.sh needs to test the page on this machine: the three browser
-# engines (WebKitGTK's on Xvfb), tesseract (which with imagemagick reads the windows as a user
-# does), poppler to read the report.
+# engines (WebKitGTK's on Xvfb), tesseract (which with imagemagick reads the
+# windows as a user does), poppler to read the report.
 pakete_web="chromium firefox-esr webkit2gtk-driver xvfb xauth nodejs brotli tesseract-ocr tesseract-ocr-deu imagemagick poppler-utils"
 
 als_root() {

@@ -4,8 +4,9 @@
 # emscripten: on Debian 13 it runs here, on Debian 12 inside a Debian 13 root
 # kept in the cache (packaging/web/debian13.sh, with root rights). Then the
 # browser build must compute the desktop's digits, and the page is tested in
-# Chromium, Firefox ESR and WebKitGTK, headless. Leaves in build-web/ the
-# static files for any web server, with .br and .gz copies beside them.
+# Chromium and Firefox ESR headless, and in WebKitGTK on Xvfb. Leaves in
+# build-web/ the static files for any web server, with .br and .gz copies
+# beside them.
 #   ./web.sh [cmake option...]
 set -euo pipefail
 cd "$(dirname "$0")"

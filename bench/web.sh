@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The browser build's two figures: all its files together as a server sends
+# The browser build's figures: all its files together as a server sends
 # them, compressed with brotli, and the time from navigation to the first
-# drawn window in headless Chromium on 127.0.0.1, median of 11 loads.
+# drawn window in headless Chromium on 127.0.0.1, on a first visit and on a
+# second start from the service worker's cache, median of 11 loads each.
 #   bench/web.sh [folder]     (build-web by default, as ./web.sh leaves it)
 set -euo pipefail
 cd "$(dirname "$0")/.."

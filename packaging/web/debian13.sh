@@ -32,9 +32,9 @@ if [ ! -f "$wurzel/.fertig" ]; then
     mkdir -p "$wurzel"
     tar -C "$wurzel" -xf "$archiv"
     cp /etc/resolv.conf "$wurzel/etc/resolv.conf"
-    # Qt's sources come with apt-get source, which needs the deb-src entry.
-    sed -i 's/^Types: deb$/Types: deb deb-src/' "$wurzel/etc/apt/sources.list.d/debian.sources" 2>/dev/null || true
-    [ -f "$wurzel/etc/apt/sources.list" ] && sed -n 's/^deb /deb-src /p' "$wurzel/etc/apt/sources.list" >>"$wurzel/etc/apt/sources.list"
+    # Qt's sources come with apt-get source, which needs a deb-src entry
+    # beside debootstrap's deb entry.
+    sed -n 's/^deb /deb-src /p' "$wurzel/etc/apt/sources.list" >>"$wurzel/etc/apt/sources.list"
     mount -t proc proc "$wurzel/proc"
     # shellcheck disable=SC2086
     chroot "$wurzel" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin DEBIAN_FRONTEND=noninteractive \

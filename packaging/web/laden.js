@@ -21,12 +21,12 @@
     bildschirm.hidden = true;
   }
 
-  // A screen narrower than the main window with its frame shows the page
-  // scaled to that width, as a phone shows a desktop page; the program's
-  // coordinates stay as they are.
+  // A screen narrower than the page's least width (seite.css: the main window
+  // with its frame and a margin) shows the page scaled to that width, as a
+  // phone shows a desktop page; the program's coordinates stay as they are.
   function anpassen() {
     const [breite] = seite.form1.split(' ').map(Number);
-    const noetig = breite + 2 * 8 + 8;
+    const noetig = breite + 24;
     if (screen.width < noetig)
       document.querySelector('meta[name=viewport]').content =
         'width=' + noetig + ', initial-scale=' + (screen.width / noetig).toFixed(3);

@@ -1,6 +1,7 @@
-// The browser build in headless Chromium, used as a user uses it: by mouse
-// and keyboard, read from the clipboard and, through tesseract, from the
-// screen. Once with German and once with English browser settings. The page
+// The browser build in headless Chromium and Firefox ESR, used as a user uses
+// it: by mouse and keyboard, read from the clipboard and, through tesseract,
+// from the screen. Once with German and once with English browser settings;
+// Chromium also as a phone, offline and with a new build. The page
 // is served from 127.0.0.1 the way a web server serves it, precompressed
 // files included.
 //   node Seitentest.mjs <folder> [folder below which each run puts its
@@ -10,7 +11,7 @@ import { execFileSync } from 'node:child_process';
 import { copyFileSync, cpSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { argumente, chromium, dienen, firefox, puppeteer } from './Dienst.mjs';
+import { argumente, chromium, dienen, firefox, mitschnitt, puppeteer } from './Dienst.mjs';
 
 const ordner = path.resolve(process.argv[2] ?? 'build-web');
 const titel = 'Schnee- und Eislasten  (ÖNorm B 4013)';
@@ -110,41 +111,6 @@ async function orte(seite) {
   const mitte = schirm.x + (schirm.breite - breite) / 2;
   assert.ok(Math.abs(haupt.x - mitte) <= 1, `Hauptfenster bei ${haupt.x}, nicht mittig bei ${mitte}`);
   return { schirm, haupt };
-}
-
-// What the page hands to the browser, recorded where the test cannot ask
-// the browser itself (Firefox over WebDriver BiDi): the text of each copy, as
-// the copy event or the clipboard's interface carries it, the reports it
-// offers for download, and the
-// addresses it opens; each still goes on to the browser.
-function mitschnitt() {
-  const m = { kopiert: [], geladen: [], geoeffnet: [] };
-  window.mitschnitt = m;
-  window.addEventListener('copy', (e) => m.kopiert.push(e.clipboardData.getData('text/plain')));
-  const zwischenablage = navigator.clipboard;
-  if (zwischenablage) {
-    const text = zwischenablage.writeText.bind(zwischenablage);
-    zwischenablage.writeText = (t) => { m.kopiert.push(t); return text(t); };
-    const schreiben = zwischenablage.write.bind(zwischenablage);
-    zwischenablage.write = async (teile) => {
-      for (const teil of teile) {
-        if (teil.types.includes('text/plain'))
-          m.kopiert.push(await (await teil.getType('text/plain')).text());
-      }
-      return schreiben(teile);
-    };
-  }
-  const klick = HTMLAnchorElement.prototype.click;
-  HTMLAnchorElement.prototype.click = function () {
-    if (this.download)
-      m.geladen.push({ name: this.download, adresse: this.href });
-    return klick.call(this);
-  };
-  const oeffnen = window.open;
-  window.open = function (adresse, ...rest) {
-    m.geoeffnet.push(String(adresse));
-    return oeffnen.call(window, adresse, ...rest);
-  };
 }
 
 async function sprache(browser, motor, adresse, code, komma) {

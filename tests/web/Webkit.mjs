@@ -10,35 +10,12 @@ import { mkdtempSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { dienen, miniBrowser } from './Dienst.mjs';
+import { dienen, miniBrowser, mitschnitt } from './Dienst.mjs';
 
 const ordner = path.resolve(process.argv[2] ?? 'build-web');
 const arbeitsordner = mkdtempSync(path.join(process.argv[3] ? path.resolve(process.argv[3]) : tmpdir(), 'webkit-'));
 const titel = 'Schnee- und Eislasten  (ÖNorm B 4013)';
 const warte = (ms) => new Promise((fertig) => setTimeout(fertig, ms));
-
-// Before the page's own scripts: every error the console or the page would
-// show, and the text of each copy.
-function mitschnitt() {
-  const m = { fehler: [], kopiert: [] };
-  window.mitschnitt = m;
-  const fehler = console.error.bind(console);
-  console.error = (...teile) => { m.fehler.push(teile.map(String).join(' ')); fehler(...teile); };
-  window.addEventListener('error', (e) => m.fehler.push(`Seite: ${e.message}`));
-  window.addEventListener('unhandledrejection', (e) => m.fehler.push(`Promise: ${e.reason}`));
-  window.addEventListener('copy', (e) => m.kopiert.push(e.clipboardData.getData('text/plain')));
-  const ablage = navigator.clipboard;
-  if (ablage?.write) {
-    const schreiben = ablage.write.bind(ablage);
-    ablage.write = async (teile) => {
-      for (const teil of teile) {
-        if (teil.types.includes('text/plain'))
-          m.kopiert.push(await (await teil.getType('text/plain')).text());
-      }
-      return schreiben(teile);
-    };
-  }
-}
 
 async function freierPort() {
   const probe = createServer();
