@@ -134,7 +134,9 @@ void speichern(const QImage& bild, const QString& datei)
 {
     QImageWriter schreiber(datei, "jpeg");
     schreiber.setQuality(95);
-    schreiber.setOptimizedWrite(false);
+    // Huffman tables made for each picture: a fifth smaller than the standard
+    // tables, the same pixels, and still a baseline JPEG.
+    schreiber.setOptimizedWrite(true);
     schreiber.setProgressiveScanWrite(false);
     if (!schreiber.write(bild)) {
         QTextStream(stderr) << datei << ": " << schreiber.errorString() << '\n';
