@@ -2,6 +2,9 @@
 # then index.html and dienst.js with the stand of the build, a hash of every
 # other file. The stand goes into the addresses of the files that the page
 # loads itself, and names the service worker's cache.
+# An install script runs under the policies of cmake_install.cmake; these
+# stay its own.
+cmake_policy(PUSH)
 cmake_policy(SET CMP0057 NEW)
 set(ziel ${CMAKE_INSTALL_PREFIX})
 configure_file(${web}/manifest.webmanifest.in ${ziel}/manifest.webmanifest @ONLY)
@@ -34,3 +37,4 @@ endforeach()
 file(SIZE ${wasm} WASM_BYTES)
 configure_file(${web}/index.html.in ${ziel}/index.html @ONLY)
 configure_file(${web}/dienst.js.in ${ziel}/dienst.js @ONLY)
+cmake_policy(POP)
