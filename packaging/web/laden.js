@@ -82,6 +82,16 @@
     beendet.querySelector('a').focus();
   }
 
+  // The service worker keeps every file for starts offline. It needs a secure
+  // origin (HTTPS, or this machine); the program runs without it, only not
+  // offline. It is registered once the program has drawn its windows, as it
+  // fetches all the files again for its cache, which would slow down the
+  // first start.
+  function anbieten() {
+    if ('serviceWorker' in navigator && window.isSecureContext)
+      navigator.serviceWorker.register('dienst.js').catch(function (e) { console.info('Offline-Betrieb nicht verfügbar:', e.message); });
+  }
+
   async function starten() {
     if (typeof WebAssembly !== 'object' || typeof WebAssembly.compileStreaming !== 'function') {
       fehler('schneelast läuft in diesem Browser nicht: Er kann kein WebAssembly ausführen. ' +
@@ -89,10 +99,6 @@
       return;
     }
     anpassen();
-    // The service worker needs a secure origin (HTTPS, or this machine); the
-    // program runs without it, only not offline.
-    if ('serviceWorker' in navigator && window.isSecureContext)
-      navigator.serviceWorker.register('dienst.js').catch(function (e) { console.info('Offline-Betrieb nicht verfügbar:', e.message); });
     let modul;
     try {
       [modul] = await Promise.all([holeModul(), holeSkript()]);
@@ -114,6 +120,8 @@
       postRun: [function () {
         laden.hidden = true;
         Bildschirm.einrichten(bildschirm);
+        // After the frame that draws the first windows.
+        requestAnimationFrame(function () { requestAnimationFrame(anbieten); });
       }],
       onAbort: function (grund) { fehler('schneelast wurde mit einem Fehler abgebrochen (' + grund + ').'); },
       onExit: ende,
