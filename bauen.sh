@@ -55,7 +55,8 @@ quellen_eintragen() {
 # configure; cmake's after --), builds and installs into
 # $cache/<name>/qt-<version>-<hash of options and patches>, with Qt's
 # licences and the patches, and leaves that folder in qt. A complete build
-# is reused; any change to the options or patches builds a new one.
+# is reused; any change to the options or patches builds a new one, which
+# replaces it.
 baue_qt() {
     local name=$1
     shift
@@ -85,6 +86,8 @@ baue_qt() {
     done
     rm -rf "$ort/qt-quelle" "$ort/qt-bau"
     touch "$qt/.fertig"
+    # A build of other options, patches or version is of no further use.
+    find "$ort" -mindepth 1 -maxdepth 1 -name 'qt-[0-9]*' ! -path "$qt" -exec rm -rf {} +
 }
 
 # GoogleTest from Debian's sources into <prefix>, with the given toolchain

@@ -24,12 +24,16 @@ ln -sf /usr/bin/emcc "$EMSDK/up/emcc"
 export NODE_PATH=/usr/share/nodejs EMSDK_PYTHON=/usr/bin/python3
 
 # Qt for the browser: only what the program uses, Widgets without the
-# dialogs and views it has no use for, Qt's own copies of the libraries it
-# draws with, built for size. Its windows draw into 2D canvases; the browser
-# platform of Qt 6.8 still needs Qt's OpenGL headers to build.
-# Its platform plugin goes without the two fonts it would carry.
+# dialogs, views and controls it has no use for, Qt's own copies of the
+# libraries it draws with, built for size. Its windows draw into 2D canvases;
+# the browser platform of Qt 6.8 still needs Qt's OpenGL headers to build, its
+# drag and drop the XPM reader, and the scroll bars (and with them the lists)
+# need the slider. The MIME database and the fast SHA-3 serve nothing here.
+# Its platform plugin goes without the two fonts it would carry, and Widgets
+# without the standard pictures that these windows never show.
 # shellcheck disable=SC2046
-qt_flicken=packaging/web/qt-ohne-dejavu.patch baue_qt web -qt-host-path /usr -platform wasm-emscripten -static -release -optimize-size \
+qt_flicken="packaging/web/qt-ohne-dejavu.patch packaging/web/qt-nur-meldungssymbole.patch" \
+baue_qt web -qt-host-path /usr -platform wasm-emscripten -static -release -optimize-size \
     -nomake examples -nomake tests \
     -qt-zlib -qt-libpng -qt-libjpeg -qt-freetype -qt-harfbuzz -qt-pcre -qt-doubleconversion \
     -no-fontconfig -no-glib -no-icu -no-dbus \
@@ -37,7 +41,11 @@ qt_flicken=packaging/web/qt-ohne-dejavu.patch baue_qt web -qt-host-path /usr -pl
         textodfwriter textmarkdownreader textmarkdownwriter style-stylesheet calendarwidget colordialog \
         filedialog fontdialog fontcombobox inputdialog errormessage progressdialog wizard mdiarea \
         dockwidget toolbox dial lcdnumber splashscreen keysequenceedit datetimeedit columnview \
-        treewidget tablewidget undoview datawidgetmapper graphicsview graphicseffect syntaxhighlighter) \
+        treewidget tablewidget undoview datawidgetmapper graphicsview graphicseffect syntaxhighlighter \
+        mainwindow toolbar statusbar statustip whatsthis tabwidget tabbar splitter treeview tableview \
+        listwidget undocommand undostack undogroup spinbox progressbar scroller gestures textedit \
+        filesystemmodel imageformat_bmp imageformat_ppm imageformat_xbm sharedmemory systemsemaphore \
+        mimetype sha3-fast jalalicalendar islamiccivilcalendar) \
     -- -G Ninja -DCMAKE_TOOLCHAIN_FILE="$emscripten" -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
 
 # GoogleTest from Debian's sources, for the core tests under Node.js.
