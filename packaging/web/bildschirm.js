@@ -99,16 +99,28 @@ const Bildschirm = (function () {
     };
   }
 
+  function schattenwurzel(element) {
+    return element.querySelector('#qt-shadow-container')?.shadowRoot;
+  }
+
+  // Before the first frame: what it shows.
   function einrichten(element) {
-    const wurzel = element.querySelector('#qt-shadow-container')?.shadowRoot;
+    const wurzel = schattenwurzel(element);
     if (!wurzel)
       return;
     const s = document.createElement('style');
     s.textContent = stil;
     wurzel.appendChild(s);
     zwischenablage();
-    zugang(wurzel);
   }
 
-  return { einrichten };
+  // Qt's accessibility builds its elements for every widget at once, which
+  // can wait until the windows are drawn.
+  function zugaenglichMachen(element) {
+    const wurzel = schattenwurzel(element);
+    if (wurzel)
+      zugang(wurzel);
+  }
+
+  return { einrichten, zugaenglichMachen };
 })();

@@ -121,7 +121,12 @@
         laden.hidden = true;
         Bildschirm.einrichten(bildschirm);
         // After the frame that draws the first windows.
-        requestAnimationFrame(function () { requestAnimationFrame(anbieten); });
+        requestAnimationFrame(function () {
+          requestAnimationFrame(function () {
+            Bildschirm.zugaenglichMachen(bildschirm);
+            anbieten();
+          });
+        });
       }],
       onAbort: function (grund) { fehler('schneelast wurde mit einem Fehler abgebrochen (' + grund + ').'); },
       onExit: ende,
