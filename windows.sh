@@ -19,9 +19,10 @@ cp packaging/windows/mingw.cmake "$werkzeug"
 
 # Qt for Windows: only what the program and its tests use: Widgets, Print
 # Support, Test, the Windows and offscreen platforms, the JPEG plugin, Qt's own
-# copies of the libraries it draws with; stripped as it links. Debian's source
-# lacks wintab.h, so no tablet events; the Windows platform plugin of 6.4
-# needs desktop OpenGL to compile.
+# copies of the libraries it draws with; stripped as it links. No Direct2D
+# platform (Direct2D stays, for the DirectWrite fonts), GIF or ICO plugin: the
+# package ships none of them. Debian's source lacks wintab.h, so no tablet
+# events; the Windows platform plugin of 6.4 needs desktop OpenGL to compile.
 baue_qt windows -- -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$werkzeug" -DCMAKE_BUILD_TYPE=Release \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
@@ -30,7 +31,8 @@ baue_qt windows -- -G Ninja \
     -DFEATURE_system_zlib=OFF -DFEATURE_system_jpeg=OFF -DFEATURE_system_png=OFF \
     -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_pcre2=OFF \
     -DFEATURE_system_doubleconversion=OFF -DFEATURE_tabletevent=OFF -DFEATURE_sql=OFF \
-    -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF
+    -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF \
+    -DFEATURE_direct2d1_1=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF
 # GoogleTest from Debian's sources, for MinGW.
 gtest=$cache/windows/googletest-$(dpkg-query -W -f='${Version}' googletest)
 baue_googletest "$gtest" "$werkzeug"
@@ -50,6 +52,8 @@ export WINEPATH
 SCHNEELAST_SCHRIFTEN=$(winepath -w /usr/share/fonts/truetype/liberation)
 export SCHNEELAST_SCHRIFTEN
 
+# A build folder made with another Qt starts afresh.
+grep -qsF "Qt6_DIR:PATH=$qt/" build-windows/CMakeCache.txt || rm -rf build-windows
 cmake -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" -DQT_CHAINLOAD_TOOLCHAIN_FILE="$werkzeug" \
     -DCMAKE_PREFIX_PATH="$gtest" -DCMAKE_CROSSCOMPILING_EMULATOR=wine -DBUILD_TESTING=ON "$@"
