@@ -120,12 +120,10 @@ export async function dienen(ordner, vorspann) {
   return { server, adresse: `http://127.0.0.1:${server.address().port}/` };
 }
 
-export const grundlage = [
+export const argumente = [
   '--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run',
   '--disable-quic',
 ];
 // Chromium refuses to run as root without this; users are not root.
 if (process.getuid?.() === 0)
-  grundlage.push('--no-sandbox');
-// Headless Chromium has no graphics card; WebGL runs on its software renderer.
-export const argumente = [...grundlage, '--enable-unsafe-swiftshader'];
+  argumente.push('--no-sandbox');
