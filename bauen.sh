@@ -90,6 +90,13 @@ baue_qt() {
     find "$ort" -mindepth 1 -maxdepth 1 -name 'qt-[0-9]*' ! -path "$qt" -exec rm -rf {} +
 }
 
+# A build folder that cmake configured with another Qt than the one in qt
+# (an older build, which baue_qt has removed) starts afresh:
+#   neuer_bauordner_fuer_qt <folder>
+neuer_bauordner_fuer_qt() {
+    grep -qsF "Qt6_DIR:PATH=$qt/" "$1/CMakeCache.txt" || rm -rf "$1"
+}
+
 # GoogleTest from Debian's sources into <prefix>, with the given toolchain
 # and further cmake options; reused when complete.
 baue_googletest() {

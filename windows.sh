@@ -52,8 +52,7 @@ export WINEPATH
 SCHNEELAST_SCHRIFTEN=$(winepath -w /usr/share/fonts/truetype/liberation)
 export SCHNEELAST_SCHRIFTEN
 
-# A build folder made with another Qt starts afresh.
-grep -qsF "Qt6_DIR:PATH=$qt/" build-windows/CMakeCache.txt || rm -rf build-windows
+neuer_bauordner_fuer_qt build-windows
 cmake -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" -DQT_CHAINLOAD_TOOLCHAIN_FILE="$werkzeug" \
     -DCMAKE_PREFIX_PATH="$gtest" -DCMAKE_CROSSCOMPILING_EMULATOR=wine -DBUILD_TESTING=ON "$@"

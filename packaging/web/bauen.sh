@@ -55,8 +55,7 @@ baue_googletest "$gtest" "$emscripten" -Dgtest_disable_pthreads=ON
 # The program and the core tests; the tests run under Node.js. Debian's Qt
 # leaves the static plugins out of a program unless it is asked for them,
 # and the browser platform is one.
-# A build folder made with another Qt starts afresh.
-grep -qsF "Qt6_DIR:PATH=$qt/" build-wasm/CMakeCache.txt || rm -rf build-wasm
+neuer_bauordner_fuer_qt build-wasm
 "$qt/bin/qt-cmake" -S . -B build-wasm -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DQT_CHAINLOAD_TOOLCHAIN_FILE="$emscripten" -DCMAKE_FIND_ROOT_PATH="$gtest" -DCMAKE_PREFIX_PATH="$gtest" \
     -DQT_SKIP_AUTO_PLUGIN_INCLUSION=OFF -DBUILD_TESTING=ON "$@" >/dev/null
