@@ -92,8 +92,10 @@ std::string Dezimaltext(double wert, int stellen, std::string_view dezimaltrenne
     } else if (letzte >= 0) {
         laenge = letzte + 1;
         if (laenge <= ziffern15 && z[laenge] >= '5') {
+            // z[0] is the carry's place, a '0', so the carry stops there at
+            // the latest; the bound says so to the compiler too.
             int k = laenge - 1;
-            while (z[k] == '9')
+            while (k > 0 && z[k] == '9')
                 z[k--] = '0';
             ++z[k];
         }
