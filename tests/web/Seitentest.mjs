@@ -86,7 +86,8 @@ async function fensterort(seite, titelanfang) {
   return warteAuf(() => seite.evaluate((anfang) => {
     const wurzel = document.querySelector('#qt-shadow-container')?.shadowRoot;
     const f = [...(wurzel?.querySelectorAll('.qt-window') ?? [])]
-      .find((e) => e.querySelector('.window-name')?.textContent.startsWith(anfang));
+      .find((e) => getComputedStyle(e).display !== 'none' &&
+                   e.querySelector('.window-name')?.textContent.startsWith(anfang));
     if (!f)
       return null;
     const innen = f.querySelector('.qt-window-contents').getBoundingClientRect();
@@ -95,6 +96,18 @@ async function fensterort(seite, titelanfang) {
              breite: Math.round(innen.width), hoehe: Math.round(innen.height),
              rahmen: { x: aussen.x + scrollX, y: aussen.y + scrollY, width: aussen.width, height: aussen.height } };
   }, titelanfang), `Fenster „${titelanfang}“`);
+}
+
+// Waits until the program has hidden or closed its window of that title. The
+// screen alone cannot say so: a misread of the window's text looks like its
+// absence.
+async function geschlossen(seite, titelanfang) {
+  await warteAuf(() => seite.evaluate((anfang) => {
+    const wurzel = document.querySelector('#qt-shadow-container')?.shadowRoot;
+    return ![...(wurzel?.querySelectorAll('.qt-window') ?? [])]
+      .some((e) => getComputedStyle(e).display !== 'none' &&
+                   e.querySelector('.window-name')?.textContent.startsWith(anfang));
+  }, titelanfang), `Fenster „${titelanfang}“ geschlossen`);
 }
 
 // The windows lie where they lie on a desktop: centred on the screen, which
@@ -156,6 +169,7 @@ async function sprache(browser, motor, adresse, code, komma) {
   await taste(seite, false, ' ');
   await erscheint(seite, (await fensterort(seite, 'Abfrage')).rahmen, frage, 'Abfrage nach Tab');
   await taste(seite, false, 'Escape');
+  await geschlossen(seite, 'Abfrage');
   await verschwindet(seite, hauptfenster, /Abfrage/, 'Abfrage nach Escape');
   const kopiere = async (y) => {
     await seite.mouse.move(haupt.x + 50, haupt.y + y);
@@ -194,6 +208,7 @@ async function sprache(browser, motor, adresse, code, komma) {
                     'Knopf der Hilfe');
     await seite.mouse.click(hilfe.x + 748, hilfe.y + 608 - unten);
     await rolle(seite, () => 0);
+    await geschlossen(seite, 'Hilfe');
     await verschwindet(seite, { x: hilfe.x + 8, y: hilfe.y + 8, width: 400, height: 44 }, /7\.4\.2/, 'Hilfe');
   };
   await zeigeHilfe(() => seite.mouse.click(haupt.x + 444, haupt.y + 160));
@@ -206,6 +221,7 @@ async function sprache(browser, motor, adresse, code, komma) {
   await seite.mouse.click(haupt.x + 452, haupt.y + 408);
   await erscheint(seite, (await fensterort(seite, 'Abfrage')).rahmen, frage, 'Abfrage');
   await taste(seite, false, 'Escape');
+  await geschlossen(seite, 'Abfrage');
   await verschwindet(seite, hauptfenster, /Abfrage/, 'Abfrage nach Escape');
   await taste(seite, false, ' ');
   await erscheint(seite, (await fensterort(seite, 'Abfrage')).rahmen, frage, 'Abfrage über die Leertaste');
@@ -512,6 +528,9 @@ try {
           await telefon(browser, adresse);
           await offline(browser, ordner);
         }
+      } catch (fehler) {
+        console.error(`Seitentest: Fehler in ${motor} unter ${code}`);
+        throw fehler;
       } finally {
         await browser.close();
       }
