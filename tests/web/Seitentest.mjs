@@ -178,11 +178,18 @@ async function sprache(browser, motor, adresse, code, komma) {
     await seite.mouse.up();
     const vorher = await seite.evaluate(() => window.mitschnitt.kopiert.length);
     await taste(seite, true, 'c');
-    if (chromium) {
-      await warte(200);
-      return seite.evaluate(() => navigator.clipboard.readText());
+    const kopiert = await warteAuf(() => seite.evaluate((n) => window.mitschnitt.kopiert[n], vorher), 'kopierter Text');
+    if (!chromium)
+      return kopiert;
+    // Chromium lets the test read its clipboard back: the copy must have
+    // reached it, which happens a moment after the page handed it over.
+    let abgelegt;
+    for (let versuch = 0; versuch < 40 && abgelegt !== kopiert; ++versuch) {
+      if (versuch)
+        await warte(50);
+      abgelegt = await seite.evaluate(() => navigator.clipboard.readText());
     }
-    return warteAuf(() => seite.evaluate((n) => window.mitschnitt.kopiert[n], vorher), 'kopierter Text');
+    return abgelegt;
   };
   assert.equal(await kopiere(314), z('Schneeregellast = 1,68  kN/m²'));
   assert.equal(await kopiere(346), z('nominelle Schneelast = 1,68  kN/m²'));
@@ -398,7 +405,13 @@ async function telefon(browser, adresse) {
   // The roof list, opened by a tap on its arrow and chosen by touch: its
   // popup lists the entries below it, a line each. A duo-pitch roof gives
   // the second coefficient's line.
+  const fenster = () => seite.evaluate(() => [...document.querySelector('#qt-shadow-container').shadowRoot
+    .querySelectorAll('.qt-window')].filter((e) => getComputedStyle(e).display !== 'none').length);
+  const vorher = await fenster();
   await seite.touchscreen.tap(haupt.x + 344, haupt.y + 162);
+  await warteAuf(async () => await fenster() > vorher, 'Liste geöffnet');
+  // A list takes no choice within Qt's double-click interval (400 ms) of
+  // opening, so that the tap that opened it cannot choose too.
   await warte(500);
   await seite.touchscreen.tap(haupt.x + 300, haupt.y + 162 + 11 + 13 + 7);
   await warteAuf(async () => (await baum(seite)).some((e) => /^nominelle Schneelast = 4,93 {2}kN\/m² {3}bzw\. {3}2,47/.test(e.wert)),

@@ -102,9 +102,11 @@ try {
   writeFileSync(path.join(arbeitsordner, 'Webkit.png'), Buffer.from(await wd('GET', `${s}/screenshot`), 'base64'));
 
   await klick(haupt.x + 452, haupt.y + 408);
-  await warteAuf(`return [...document.querySelector('#qt-shadow-container').shadowRoot.querySelectorAll('.window-name')]
-                    .some((e) => e.textContent === 'Abfrage')`, 'Abfrage');
-  await warte(300);
+  // Enter goes to the active window, which the box is once Qt has moved the
+  // keyboard to it.
+  await warteAuf(`return [...document.querySelector('#qt-shadow-container').shadowRoot.querySelectorAll('.qt-window')]
+                    .some((e) => e.querySelector('.window-name')?.textContent === 'Abfrage' &&
+                                 !e.classList.contains('inactive'))`, 'Abfrage');
   await tasten([{ type: 'keyDown', value: '\uE007' }, { type: 'keyUp', value: '\uE007' }]);
   await warteAuf('return !document.getElementById("beendet").hidden', 'Ende nach Enter');
   assert.deepEqual(await skript('return window.mitschnitt.fehler'), []);
