@@ -98,15 +98,17 @@ async function fensterort(seite, titelanfang) {
   }, titelanfang), `Fenster „${titelanfang}“`);
 }
 
-// Waits until the program has hidden or closed its window of that title. The
-// screen alone cannot say so: a misread of the window's text looks like its
-// absence.
+// Waits until the program has hidden or closed its window of that title and
+// the main window below it is the active one again, for the next key or
+// click is meant for it. The screen alone cannot say so: a misread of the
+// window's text looks like its absence.
 async function geschlossen(seite, titelanfang) {
   await warteAuf(() => seite.evaluate((anfang) => {
-    const wurzel = document.querySelector('#qt-shadow-container')?.shadowRoot;
-    return ![...(wurzel?.querySelectorAll('.qt-window') ?? [])]
-      .some((e) => getComputedStyle(e).display !== 'none' &&
-                   e.querySelector('.window-name')?.textContent.startsWith(anfang));
+    const fenster = [...(document.querySelector('#qt-shadow-container')?.shadowRoot.querySelectorAll('.qt-window') ?? [])]
+      .filter((e) => getComputedStyle(e).display !== 'none');
+    const titel = (e) => e.querySelector('.window-name')?.textContent ?? '';
+    return !fenster.some((e) => titel(e).startsWith(anfang)) &&
+      fenster.some((e) => titel(e).startsWith('Schnee') && !e.classList.contains('inactive'));
   }, titelanfang), `Fenster „${titelanfang}“ geschlossen`);
 }
 
