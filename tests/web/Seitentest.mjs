@@ -80,22 +80,28 @@ async function rolle(seite, wohin) {
   }, await seite.evaluate(wohin));
 }
 
-// Where a window lies on the page: the inside, and the frame with its title
-// bar, as the page has Qt's elements of it (page coordinates).
+// The windows the program shows, as the page has Qt's elements of them: the
+// title, whether it is the active one, where its inside lies and where its
+// frame with the title bar (page coordinates). A hidden window keeps its
+// element, without a box.
+function fenster(seite) {
+  return seite.evaluate(() => [...(document.querySelector('#qt-shadow-container')?.shadowRoot
+    .querySelectorAll('.qt-window') ?? [])]
+    .filter((f) => getComputedStyle(f).display !== 'none')
+    .map((f) => {
+      const innen = f.querySelector('.qt-window-contents').getBoundingClientRect();
+      const aussen = f.getBoundingClientRect();
+      return { titel: f.querySelector('.window-name')?.textContent ?? '', aktiv: !f.classList.contains('inactive'),
+               x: Math.round(innen.x + scrollX), y: Math.round(innen.y + scrollY),
+               breite: Math.round(innen.width), hoehe: Math.round(innen.height),
+               rahmen: { x: aussen.x + scrollX, y: aussen.y + scrollY, width: aussen.width, height: aussen.height } };
+    }));
+}
+
+// The window whose title begins so, once it is shown.
 async function fensterort(seite, titelanfang) {
-  return warteAuf(() => seite.evaluate((anfang) => {
-    const wurzel = document.querySelector('#qt-shadow-container')?.shadowRoot;
-    const f = [...(wurzel?.querySelectorAll('.qt-window') ?? [])]
-      .find((e) => getComputedStyle(e).display !== 'none' &&
-                   e.querySelector('.window-name')?.textContent.startsWith(anfang));
-    if (!f)
-      return null;
-    const innen = f.querySelector('.qt-window-contents').getBoundingClientRect();
-    const aussen = f.getBoundingClientRect();
-    return { x: Math.round(innen.x + scrollX), y: Math.round(innen.y + scrollY),
-             breite: Math.round(innen.width), hoehe: Math.round(innen.height),
-             rahmen: { x: aussen.x + scrollX, y: aussen.y + scrollY, width: aussen.width, height: aussen.height } };
-  }, titelanfang), `Fenster „${titelanfang}“`);
+  return warteAuf(async () => (await fenster(seite)).find((f) => f.titel.startsWith(titelanfang)),
+                  `Fenster „${titelanfang}“`);
 }
 
 // Waits until the program has hidden or closed its window of that title and
@@ -103,13 +109,11 @@ async function fensterort(seite, titelanfang) {
 // click is meant for it. The screen alone cannot say so: a misread of the
 // window's text looks like its absence.
 async function geschlossen(seite, titelanfang) {
-  await warteAuf(() => seite.evaluate((anfang) => {
-    const fenster = [...(document.querySelector('#qt-shadow-container')?.shadowRoot.querySelectorAll('.qt-window') ?? [])]
-      .filter((e) => getComputedStyle(e).display !== 'none');
-    const titel = (e) => e.querySelector('.window-name')?.textContent ?? '';
-    return !fenster.some((e) => titel(e).startsWith(anfang)) &&
-      fenster.some((e) => titel(e).startsWith('Schnee') && !e.classList.contains('inactive'));
-  }, titelanfang), `Fenster „${titelanfang}“ geschlossen`);
+  await warteAuf(async () => {
+    const offen = await fenster(seite);
+    return !offen.some((f) => f.titel.startsWith(titelanfang)) &&
+      offen.some((f) => f.titel === titel && f.aktiv);
+  }, `Fenster „${titelanfang}“ geschlossen`);
 }
 
 // The windows lie where they lie on a desktop: centred on the screen, which
@@ -407,11 +411,9 @@ async function telefon(browser, adresse) {
   // The roof list, opened by a tap on its arrow and chosen by touch: its
   // popup lists the entries below it, a line each. A duo-pitch roof gives
   // the second coefficient's line.
-  const fenster = () => seite.evaluate(() => [...document.querySelector('#qt-shadow-container').shadowRoot
-    .querySelectorAll('.qt-window')].filter((e) => getComputedStyle(e).display !== 'none').length);
-  const vorher = await fenster();
+  const vorher = (await fenster(seite)).length;
   await seite.touchscreen.tap(haupt.x + 344, haupt.y + 162);
-  await warteAuf(async () => await fenster() > vorher, 'Liste geöffnet');
+  await warteAuf(async () => (await fenster(seite)).length > vorher, 'Liste geöffnet');
   // A list takes no choice within Qt's double-click interval (400 ms) of
   // opening, so that the tap that opened it cannot choose too.
   await warte(500);
