@@ -2,7 +2,7 @@
 # installiere, which installs those that are missing. Sourced, not run.
 
 pakete_bauen="cmake g++ ninja-build pkgconf qt6-base-dev qt6-translations-l10n fonts-liberation"
-pakete_test="libgtest-dev libbenchmark-dev locales xvfb xauth xdotool desktop-file-utils appstream dpkg-dev file time lintian poppler-utils"
+pakete_test="libgtest-dev libbenchmark-dev locales xvfb xauth xdotool desktop-file-utils appstream dpkg-dev file time lintian poppler-utils qpdf"
 # What tests/frischesdebian.sh needs on this machine.
 pakete_frisch="debootstrap git xvfb openbox wmctrl xdotool"
 # What windows.sh needs: MinGW, Wine, NSIS, Debian's Qt sources (dpkg-dev),

@@ -5,6 +5,7 @@
 
 #include "Anwendung.h"
 #include "Bericht.h"
+#include "Berichtsfall.h"
 #include "Fenstermasse.h"
 #include "Form1.h"
 
@@ -49,29 +50,18 @@ void Referenz_LeeresFeld(benchmark::State& state)
 }
 BENCHMARK(Referenz_LeeresFeld)->Unit(benchmark::kMicrosecond);
 
-Berichtsdaten bericht(int zone, const QString& hoehe, int dach, const QString& neigung)
+Berichtsinhalt bericht(int zone, const std::string& hoehe, int dach, const std::string& neigung)
 {
-    const std::string komma(1, ',');
-    Lastwerte werte;
-    const Ergebniszeilen zeilen = Rechnen(zone, hoehe.toStdString(), dach, neigung.toStdString(), werte, komma);
-    Berichtsdaten daten;
-    daten.weg = zeilen.weg;
-    daten.werte = werte;
-    daten.zone = QStringLiteral("Lastzone B");
-    daten.dach = QStringLiteral("Satteldächer");
-    daten.hoehe = hoehe;
-    daten.neigung = neigung;
-    daten.zeile4 = QString::fromStdString(zeilen.schneeregellast);
-    if (zeilen.nominelleSchneelast)
-        daten.zeile5 = QString::fromStdString(*zeilen.nominelleSchneelast);
-    daten.dezimaltrenner = komma;
-    daten.zeitpunkt = QDateTime::currentDateTime();
-    return daten;
+    Berichtsinhalt inhalt = Berichtsfall(zone, hoehe, dach, neigung, ",");
+    inhalt.titel = {"Wohnhaus Muster", "Innsbruck", "Dach, Pos. 1", "DI Muster", "Erste Zeile\nZweite Zeile"};
+    inhalt.zeitpunkt = {2026, 12, 24, 18, 0};
+    inhalt.programm = Programmname();
+    return inhalt;
 }
 
 void Bericht_Standardwerte(benchmark::State& state)
 {
-    const Berichtsdaten daten = bericht(1, QStringLiteral("450"), 0, QStringLiteral("0"));
+    const Berichtsinhalt daten = bericht(1, "450", 0, "0");
     for (auto _ : state)
         benchmark::DoNotOptimize(BerichtPdf(daten));
 }
@@ -81,7 +71,7 @@ BENCHMARK(Bericht_Standardwerte)->Unit(benchmark::kMillisecond);
 // which shrink the type until the page holds them.
 void Bericht_Schlimmstenfalls(benchmark::State& state)
 {
-    const Berichtsdaten daten = bericht(1, QStringLiteral("1e150"), 1, QString(1000000, '7'));
+    const Berichtsinhalt daten = bericht(1, "1e150", 1, std::string(1000000, '7'));
     for (auto _ : state)
         benchmark::DoNotOptimize(BerichtPdf(daten));
 }

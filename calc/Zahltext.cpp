@@ -49,7 +49,7 @@ Ziffern kuerzeste(double wert)
 
 } // namespace
 
-std::string Zahltext(double wert, std::string_view dezimaltrenner)
+std::string Zahltext(double wert, std::string_view dezimaltrenner, int zehnerpotenz)
 {
     if (std::isnan(wert))
         return "\u2014";
@@ -58,7 +58,8 @@ std::string Zahltext(double wert, std::string_view dezimaltrenner)
     if (wert == 0)
         return "0";
 
-    const Ziffern z = kuerzeste(std::fabs(wert));
+    Ziffern z = kuerzeste(std::fabs(wert));
+    z.exponent += zehnerpotenz;
     const std::size_t n = z.ziffern.size();
     std::string text = wert < 0 ? "-" : "";
 

@@ -49,7 +49,7 @@ bool lesen(const char* erstes, const char* letztes, double& wert)
 // comma once Qt has set the C locale from the environment) and correctly
 // rounded. Every character is looked at a bounded number of times, so any
 // text is read in time linear in its length.
-double Zahlwert(std::string_view text)
+Zahllesung Zahlwertlesung(std::string_view text)
 {
     std::size_t i = 0;
     const std::size_t n = text.size();
@@ -89,7 +89,7 @@ double Zahlwert(std::string_view text)
         }
     }
     if (!ziffern)
-        return 0;
+        return {};
 
     long long exponent = 0;
     if (i < n && (text[i] == 'e' || text[i] == 'E')) {
@@ -112,12 +112,17 @@ double Zahlwert(std::string_view text)
         }
     }
     if (!nichtNull)
-        return 0;
+        return {0, i};
 
     double wert = 0;
     const char* erstes = text.data() + anfang;
     const char* letztes = text.data() + i;
     if (!lesen(erstes, letztes, wert))
         wert = stelle + exponent > 0 ? std::numeric_limits<double>::infinity() : 0.0;
-    return negativ ? -wert : wert;
+    return {negativ ? -wert : wert, i};
+}
+
+double Zahlwert(std::string_view text)
+{
+    return Zahlwertlesung(text).wert;
 }

@@ -1,6 +1,8 @@
 #include "Fenstertest.h"
 
 #include "Bericht.h"
+#include "Berichtsdialog.h"
+#include "Berichtshtml.h"
 #include "Druckdialog.h"
 
 #include <QContextMenuEvent>
@@ -8,6 +10,7 @@
 #include <QGroupBox>
 #include <QLibrary>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
@@ -23,14 +26,14 @@ class BerichtTest : public Fenstertest {
 
 public:
     BerichtTest()
-        : Fenstertest(beendenFragen, {[this](QWidget*, const Berichtsdaten& d) { gedruckt = d; },
-                                      [this](QWidget*, const Berichtsdaten& d) { gespeichert = d; }})
+        : Fenstertest(beendenFragen, {[this](QWidget*, const Berichtsinhalt& d) { gedruckt = d; },
+                                      [this](QWidget*, const Berichtsinhalt& d) { gespeichert = d; }})
     {
     }
 
 private:
-    std::optional<Berichtsdaten> gedruckt;
-    std::optional<Berichtsdaten> gespeichert;
+    std::optional<Berichtsinhalt> gedruckt;
+    std::optional<Berichtsinhalt> gespeichert;
     QTemporaryDir ordner;
     // poppler's tools are on Linux only; the Windows build leaves its report
     // for the comparison with them.
@@ -81,14 +84,86 @@ private:
                                                      QStringLiteral("-")});
     }
 
-    // Ctrl+S in the main window, as a user presses it.
-    Berichtsdaten speichern()
+    // The title block dialog that the last key opened, open and active.
+    static Berichtsdialog* dialog()
+    {
+        auto* offen = qobject_cast<Berichtsdialog*>(QApplication::activeModalWidget());
+        if (!offen || !QTest::qWaitForWindowActive(offen))
+            qFatal("no title block dialog");
+        return offen;
+    }
+
+    // The dialog's fields, filled as a paste fills them (QTest types ASCII
+    // only).
+    static void ausfuellen(Berichtsdialog* offen, const QStringList& eintraege)
+    {
+        const char* namen[] = {"Projekt", "Ort", "Bauteil", "Bearbeiter"};
+        for (int i = 0; i < 4 && i < eintraege.size(); ++i) {
+            auto* feld = offen->findChild<QLineEdit*>(namen[i]);
+            feld->clear();
+            feld->insert(eintraege[i]);
+        }
+        if (eintraege.size() > 4) {
+            auto* bemerkung = offen->findChild<QPlainTextEdit*>("Bemerkung");
+            bemerkung->clear();
+            bemerkung->insertPlainText(eintraege[4]);
+        }
+    }
+
+    static const QStringList& titelblock()
+    {
+        static const QStringList eintraege{"Wohnhaus Muster", "Innsbruck", "Dach, Pos. 1", "DI Erika Muster",
+                                           "Nachweis für den Bestand"};
+        return eintraege;
+    }
+
+    // OK in the title block dialog, by Enter in its first field, with the
+    // given entries where there are some.
+    static void bestaetigen(const QStringList& eintraege = {})
+    {
+        Berichtsdialog* offen = dialog();
+        ausfuellen(offen, eintraege);
+        QTest::keyClick(offen->findChild<QLineEdit*>("Projekt"), Qt::Key_Return);
+    }
+
+    // Ctrl+S in the main window, as a user presses it, and OK in the dialog.
+    Berichtsinhalt speichern(const QStringList& eintraege = {})
     {
         gespeichert.reset();
         QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
+        bestaetigen(eintraege);
         if (!gespeichert)
             qFatal("Ctrl+S gave no report");
         return *gespeichert;
+    }
+
+    // Ctrl+P, OK in the dialog, and the printer's PDF file as the print
+    // module sets it up, given the report's metadata as the program gives it.
+    QString druckenAlsPdf(const QString& datei)
+    {
+        gedruckt.reset();
+        QTest::keyClick(form.get(), Qt::Key_P, Qt::ControlModifier);
+        bestaetigen();
+        if (!gedruckt)
+            qFatal("Ctrl+P gave no report");
+        {
+            QPrinter drucker(QPrinter::HighResolution);
+            drucker.setOutputFormat(QPrinter::PdfFormat);
+            drucker.setOutputFileName(datei);
+            drucker.setPageLayout(Berichtsseite());
+            drucker.setPdfVersion(QPagedPaintDevice::PdfVersion_A1b);
+            drucker.setCreator(QString::fromStdString(gedruckt->programm));
+            BerichtDrucken(*Berichtsdokument(*gedruckt), drucker);
+            if (drucker.printerState() == QPrinter::Error)
+                qFatal("cannot print to %s", qPrintable(datei));
+        }
+        QFile f(datei);
+        if (!f.open(QIODevice::ReadWrite))
+            qFatal("cannot read %s", qPrintable(datei));
+        QByteArray pdf = f.readAll();
+        if (!BerichtPdfBeschriften(pdf, *gedruckt) || !f.resize(0) || f.write(pdf) != pdf.size())
+            qFatal("cannot give %s its metadata", qPrintable(datei));
+        return datei;
     }
 
 private slots:
@@ -110,40 +185,69 @@ private slots:
         QTest::addColumn<QString>("hoehe");
         QTest::addColumn<int>("dach");
         QTest::addColumn<QString>("neigung");
+        // What the zone list's field shows, typed over, where it is not the entry.
+        QTest::addColumn<QString>("zonentext");
         QTest::addColumn<QStringList>("erwartet");
-        // What the report adds where the window's decimal separator is the comma.
-        QTest::addColumn<QStringList>("mitKomma");
-        QTest::newRow("standardwerte") << 1 << "450" << 0 << "0"
-            << QStringList{"Lastzone B", "450 m", "Pultdächer", "0°", "Bereich α ≤ 30°", "µ1 = 1",
-                           "s0 = 1,75 + (-0,00185) · 450 + 0,00000375 · 450² = 1,68 kN/m²",
-                           "s = µ1 · s0 = 1 · 1,68 = 1,68 kN/m²", "Ende 2005 zurückgezogen"}
+        // What the warning box says; none where this is empty.
+        QTest::addColumn<QStringList>("warnung");
+        QTest::newRow("standardwerte") << 1 << "450" << 0 << "0" << ""
+            << QStringList{"Lastzone B, mit der Seehöhe h in km:", "a0 = 1,75; a1 = −1,85; a2 = 3,75; h = 0,45 km",
+                           "s0 = 1,75 − 1,85 · 0,45 + 3,75 · 0,45² = 1,6769 ≈ 1,68 kN/m²",
+                           "s = µ1 · s0 = 1 · 1,6769 = 1,6769 ≈ 1,68 kN/m²", "Pultdach mit α = 0°",
+                           "Ende 2005 zurückgezogen", "ÖNORM EN 1991-1-3", "Ausgabe 1983", "Abschnitt 7.4.2",
+                           "gilt das Dach als Flachdach"}
             << QStringList{};
-        QTest::newRow("cSternUeber700Satteldach45") << 3 << "800" << 1 << "45"
-            << QStringList{"Lastzone C*", "800 m", "Satteldächer", "45°", "h = 800 m > 700 m",
-                           "s0,C = 2,27 + (-0,00226) · 800 + 0,00000492 · 800² = 3,6108 kN/m²",
-                           "s0 = 1,2 · 3,6108 = 4,33 kN/m²", "Bereich 30° < α < 60°",
+        QTest::newRow("cSternUeber700Satteldach45") << 3 << "800" << 1 << "45" << ""
+            << QStringList{"h = 800 m > 700 m", "s0,C = 2,27 − 2,26 · 0,8 + 4,92 · 0,8² = 3,6108 kN/m²",
+                           "s0 = 1,2 · 3,6108 = 4,333 ≈ 4,33 kN/m²", "Satteldach mit α = 45°: Bereich 30° < α < 60°",
                            "µ1 = (60 − α) / 30 = (60 − 45) / 30 = 0,5",
                            "µ2 = (60 − α) · 0,5 / 30 = (60 − 45) · 0,5 / 30 = 0,25",
-                           "weniger belastete Dachhälfte", "bzw. µ2 · s0 = 0,25 · 4,33 = 1,08 kN/m²"}
+                           "bzw. µ2 · s0 = 0,25 · 4,333 = 1,0833 ≈ 1,08 kN/m²", "Fußnote 1 der Tafel",
+                           "gerechnet ist mit dem ersten"}
             << QStringList{};
-        QTest::newRow("tausenderpunktUndKomma") << 1 << "1.234" << 2 << "30,5"
-            << QStringList{"1,234 m", "30° (eingegeben „30,5“)", "Bereich α ≤ 30°",
-                           "µ2 = (α + 10) / 20 = (30 + 10) / 20 = 2", "in der Kehle"}
-            << QStringList{"1,234 m (eingegeben „1.234“)"};
-        QTest::newRow("kehldachBis10LeereHoehe") << 0 << "" << 2 << "10"
-            << QStringList{"0 m (Feld leer)", "dazu α ≤ 10° (Fußnote 2 der Tafel)", "µ2 = 1"} << QStringList{};
-        QTest::newRow("unendlich") << 1 << "1e308" << 3 << "75"
-            << QStringList{"1e+308 m (eingegeben „1e308“)", "Schneeregellast = ∞ kN/m²",
-                           "nominelle Schneelast = — kN/m²", "„∞“ steht für einen Wert jenseits"}
-            << QStringList{};
-        QTest::newRow("dreihundertStellen") << 1 << "1e150" << 1 << "0"
-            << QStringList{"1e+150 m", "Schneeregellast = 37500000000000"} << QStringList{};
-        QTest::newRow("einMegabyte") << 1 << QString(1000000, '9') << 0 << "0"
-            << QStringList{"∞ m (eingegeben „" + QString(40, '9') + "…“ (1000000 Zeichen))"} << QStringList{};
+        QTest::newRow("cSternKnappUeber700") << 3 << "701" << 0 << "0" << ""
+            << QStringList{"erst bei etwa 714,44 m", "Das ist kein Rechenfehler."} << QStringList{};
+        QTest::newRow("tausenderpunktUndKomma") << 1 << "1.234" << 2 << "30,5" << ""
+            << QStringList{"1,234 m", "30° (eingegeben „30,5“)", "µ2 = (α + 10) / 20 = (30 + 10) / 20 = 2",
+                           "in der Kehle"}
+            << QStringList{"Seehöhe: eingegeben „1.234“, gerechnet mit 1,234 m. Ist 1234 m gemeint, bitte ohne "
+                           "Punkt eingeben.",
+                           "Dachneigung: eingegeben „30,5“, gerechnet mit 30°. Ist 30,5° gemeint, bitte „30.5“ "
+                           "eingeben"};
+        QTest::newRow("kehldachBis10LeereHoehe") << 0 << "" << 2 << "10" << ""
+            << QStringList{"0 m (Feld leer)", "dazu α ≤ 10° (Fußnote 2 der Tafel)", "µ2 = 1"}
+            << QStringList{"Seehöhe: Feld leer, gerechnet mit 0 m."};
+        QTest::newRow("ueberDemGrossglockner") << 1 << "4000" << 0 << "0" << ""
+            << QStringList{}
+            << QStringList{"Seehöhe 4000 m: höher als der höchste Punkt Österreichs (3798 m).",
+                           "beschreibt das Ergebnis kein wirkliches Dach"};
+        QTest::newRow("unterNullSheddachNegativ") << 1 << "-100" << 3 << "-60" << ""
+            << QStringList{"µ2 = (α + 30) / 30 = (−60 + 30) / 30 = −1",
+                           "s0 = 1,75 − 1,85 · (−0,1) + 3,75 · (−0,1)² = 1,9725 ≈ 1,97 kN/m²"}
+            << QStringList{"Seehöhe −100 m: unter dem Meeresspiegel.", "Dachneigung −60°: unter 0°.",
+                           "µ2 · s0 = −1,97 kN/m² ist negativ."};
+        QTest::newRow("unendlich") << 1 << "1e308" << 3 << "75" << ""
+            << QStringList{"1e+308 m", "Schneeregellast = ∞ kN/m²", "nominelle Schneelast = — kN/m²",
+                           "„∞“ steht für einen Wert jenseits"}
+            << QStringList{"Seehöhe 1e+308 m: höher als der höchste Punkt", "s0 = ∞ ist keine endliche Zahl.",
+                           "ist keine Zahl („—“)."};
+        QTest::newRow("dreihundertStellen") << 1 << "1e150" << 1 << "0" << ""
+            << QStringList{"1e+150 m", "Schneeregellast = 37500000000000"}
+            << QStringList{"Seehöhe 1e+150 m: höher als der höchste Punkt"};
+        QTest::newRow("einMegabyte") << 1 << QString(1000000, '9') << 0 << "0" << ""
+            << QStringList{"∞ m (eingegeben „" + QString(40, '9') + "…“ (1000000 Zeichen))"}
+            << QStringList{"Seehöhe: eingegeben „" + QString(40, '9') + "…“ (1000000 Zeichen), eine Zahl jenseits "
+                           "dessen, was der Rechner darstellt; gerechnet mit ∞ m."};
+        QTest::newRow("zoneUeberschrieben") << 1 << "450" << 0 << "0" << "Lastzone E"
+            << QStringList{}
+            << QStringList{"Lastzone: eingegeben „Lastzone E“, gerechnet mit „Lastzone B“, dem gewählten Eintrag "
+                           "der Liste."};
     }
 
-    // Each report is one page with its fonts embedded, and says what the
-    // window shows, line for line.
+    // Each report is one page with its fonts embedded: the title block with
+    // the dialog's entries, the warning box right below it where an input was
+    // not read as typed or a value has no real roof, and what the window
+    // shows, line for line.
     void liestSichWieDasFenster()
     {
         if (!poppler)
@@ -152,16 +256,17 @@ private slots:
         QFETCH(QString, hoehe);
         QFETCH(int, dach);
         QFETCH(QString, neigung);
+        QFETCH(QString, zonentext);
         QFETCH(QStringList, erwartet);
-        QFETCH(QStringList, mitKomma);
-        if (trenner() == QStringLiteral(","))
-            erwartet += mitKomma;
+        QFETCH(QStringList, warnung);
         fenster->combo(1)->setCurrentIndex(zone);
         fenster->combo(2)->setCurrentIndex(dach);
         fenster->text1(0)->setText(hoehe);
         fenster->text1(1)->setText(neigung);
+        if (!zonentext.isEmpty())
+            fenster->combo(1)->setEditText(zonentext);
 
-        const Berichtsdaten daten = speichern();
+        const Berichtsinhalt daten = speichern(titelblock());
         // The document has the window's lines as they stand, blanks and all;
         // pdftotext reads two blanks in a row as one.
         const QStringList dokument = Berichtsdokument(daten)->toPlainText().split(QChar::LineSeparator).join('\n').split('\n');
@@ -173,8 +278,7 @@ private slots:
         QVERIFY2(info.contains(QRegularExpression(QStringLiteral("\\nPage size: +595(\\.\\d+)? x 84[12](\\.\\d+)? pts \\(A4\\)"))),
                  qPrintable(info));
         QVERIFY(info.contains(QRegularExpression(QStringLiteral("(^|\\n)Title: +Schneelast nach ÖNORM B 4013 – "))));
-        QVERIFY(lies(QStringLiteral("pdfinfo"), {QStringLiteral("-meta"), datei})
-                    .contains(QStringLiteral("<dc:creator><rdf:Seq><rdf:li>schneelast ")));
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("\\nAuthor: +DI Erika Muster\\n"))), qPrintable(info));
         const QStringList schriften = lies(QStringLiteral("pdffonts"), {datei}).split('\n', Qt::SkipEmptyParts).mid(2);
         QVERIFY(!schriften.isEmpty());
         for (const QString& schrift : schriften) {
@@ -182,16 +286,24 @@ private slots:
             QVERIFY2(schrift.contains(QRegularExpression(QStringLiteral(" yes +(yes|no) +yes "))), qPrintable(schrift));
         }
 
-        const QStringList zeilen = text(datei).split('\n');
-        QVERIFY(zeilen.contains(QStringLiteral("Schneelast nach ÖNORM B 4013")));
         // A result of three hundred digits wraps, so the lines are compared
-        // without blanks and line breaks.
+        // without blanks and line breaks; an equation's blanks do not break.
+        const QString alles = text(datei).replace(QChar(0xA0), ' ').split('\n').join(' ');
         const auto ohneLeer = [](QString text) { return text.remove(QRegularExpression(QStringLiteral("\\s"))); };
-        const QString alles = zeilen.join(' ');
         QVERIFY(ohneLeer(alles).contains(ohneLeer(fenster->label1(4)->text())));
         QVERIFY2(ohneLeer(alles).contains(ohneLeer(fenster->label1(5)->text())), qPrintable(alles));
-        for (const QString& teil : erwartet)
-            QVERIFY2(alles.contains(mitTrenner(teil)), qPrintable(mitTrenner(teil) + "\nin:\n" + zeilen.join('\n')));
+        for (const QString& teil : titelblock() + QStringList{"Seite 1 von 1", "Aufgestellt", "Geprüft"})
+            QVERIFY2(alles.contains(teil), qPrintable(teil + "\nin:\n" + alles));
+        QVERIFY(alles.contains(QRegularExpression(QStringLiteral("Datum\\s+\\d\\d\\.\\d\\d\\.20\\d\\d \\d\\d:\\d\\d"))));
+        for (const QString& teil : erwartet + warnung)
+            QVERIFY2(alles.contains(mitTrenner(teil)), qPrintable(mitTrenner(teil) + "\nin:\n" + alles));
+        const qsizetype achtung = alles.indexOf(QStringLiteral("Achtung"));
+        if (warnung.isEmpty()) {
+            QCOMPARE(achtung, -1);
+        } else {
+            QVERIFY(achtung > alles.indexOf(QStringLiteral("DI Erika Muster")));
+            QVERIFY(achtung < alles.indexOf(QStringLiteral("Grundlagen")));
+        }
     }
 
     // A list without selection keeps the value of an earlier pass, and the
@@ -217,17 +329,100 @@ private slots:
             QSKIP("needs poppler-utils");
         fenster->combo(2)->setCurrentIndex(3);
         fenster->text1(1)->setText(QStringLiteral("20"));
+        // The minute may turn between the two.
+        static const QRegularExpression datum(QStringLiteral("\\d\\d\\.\\d\\d\\.\\d{4} \\d\\d:\\d\\d"));
+        const QString gedruckterText = text(druckenAlsPdf(ordner.filePath(QStringLiteral("gedruckt.pdf")))).remove(datum);
+        QCOMPARE(gedruckterText, text(schreibe(BerichtPdf(speichern()), QStringLiteral("gespeichert.pdf"))).remove(datum));
+        QVERIFY(gedruckterText.contains(QStringLiteral("Sheddach mit α = 20°")));
+    }
+
+    // Saved or printed to a file, the report declares PDF/A-1b and carries
+    // what an archive needs: the output intent, the file identifier, fonts
+    // embedded, the same title, author, creator and dates in the document
+    // information and in the XMP metadata; qpdf finds the file sound.
+    void archivtauglich()
+    {
+        if (!poppler)
+            QSKIP("needs poppler-utils");
+        fenster->combo(1)->setCurrentIndex(0);
+        const QString gespeichert = schreibe(BerichtPdf(speichern(titelblock())), QStringLiteral("archiv.pdf"));
+        for (const QString& datei : {gespeichert, druckenAlsPdf(ordner.filePath(QStringLiteral("archiv-gedruckt.pdf")))}) {
+            QFile f(datei);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            const QByteArray pdf = f.readAll();
+            QVERIFY(pdf.startsWith("%PDF-1.4\n"));
+            QVERIFY(pdf.contains("/OutputIntents ["));
+            QVERIFY(pdf.contains("/S/GTS_PDFA1"));
+            static const QRegularExpression kennung(QStringLiteral("trailer\\s*<<[^>]*/ID \\[ ?<([0-9a-f]{32})> <\\1> ?\\]"));
+            QVERIFY(kennung.match(QString::fromLatin1(pdf)).hasMatch());
+            const QString qpdf = QStandardPaths::findExecutable(QStringLiteral("qpdf"));
+            if (!qpdf.isEmpty())
+                QVERIFY2(lies(qpdf, {QStringLiteral("--check"), datei}).contains(QStringLiteral("No syntax or stream encoding errors")),
+                         qPrintable(datei));
+
+            const QString info = lies(QStringLiteral("pdfinfo"), {QStringLiteral("-isodates"), datei});
+            const auto feld = [&info](const char* name) {
+                const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("(^|\\n)%1: +([^\\n]*)").arg(QLatin1String(name))).match(info);
+                return m.captured(2);
+            };
+            QCOMPARE(feld("Author"), QStringLiteral("DI Erika Muster"));
+            QVERIFY(feld("Creator").startsWith(QStringLiteral("schneelast ")));
+            QVERIFY(feld("Title").startsWith(QStringLiteral("Schneelast nach ÖNORM B 4013 – Lastzone A, 450 m")));
+            QCOMPARE(feld("PDF version"), QStringLiteral("1.4"));
+            const QString xmp = lies(QStringLiteral("pdfinfo"), {QStringLiteral("-meta"), datei});
+            QVERIFY2(xmp.contains(QStringLiteral("<pdfaid:part>1</pdfaid:part>")), qPrintable(xmp));
+            QVERIFY(xmp.contains(QStringLiteral("<pdfaid:conformance>B</pdfaid:conformance>")));
+            QVERIFY(xmp.contains(QStringLiteral("<dc:creator><rdf:Seq><rdf:li>DI Erika Muster</rdf:li></rdf:Seq></dc:creator>")));
+            QVERIFY(xmp.contains(QStringLiteral("<rdf:li xml:lang=\"x-default\">") + feld("Title") + QStringLiteral("</rdf:li>")));
+            QVERIFY(xmp.contains(QStringLiteral("<xmp:CreatorTool>") + feld("Creator") + QStringLiteral("</xmp:CreatorTool>")));
+            // pdfinfo writes the dates in ISO form as the XMP has them.
+            const QString erstellt = feld("CreationDate");
+            QVERIFY2(!erstellt.isEmpty() && xmp.contains(QStringLiteral("<xmp:CreateDate>") + erstellt), qPrintable(info + xmp));
+            QCOMPARE(feld("ModDate"), erstellt);
+        }
+    }
+
+    // Escape in the dialog cancels the report; OK keeps the entries for the
+    // next report while the program runs, and the Bearbeiter for the next run.
+    void dialogBehaeltDieEintraege()
+    {
+        QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
+        QTest::keyClick(dialog(), Qt::Key_Escape);
+        QVERIFY(!gespeichert);
+        QVERIFY(!QApplication::activeModalWidget());
+
+        speichern(titelblock());
         QTest::keyClick(form.get(), Qt::Key_P, Qt::ControlModifier);
-        QVERIFY(gedruckt);
-        QPrinter drucker(QPrinter::HighResolution);
-        drucker.setOutputFormat(QPrinter::PdfFormat);
-        drucker.setOutputFileName(ordner.filePath(QStringLiteral("gedruckt.pdf")));
-        drucker.setPageLayout(Berichtsseite());
-        BerichtDrucken(*Berichtsdokument(*gedruckt), drucker);
-        QVERIFY(drucker.printerState() != QPrinter::Error);
-        const QString gedruckterText = text(drucker.outputFileName());
-        QCOMPARE(gedruckterText, text(schreibe(BerichtPdf(speichern()), QStringLiteral("gespeichert.pdf"))));
-        QVERIFY(gedruckterText.contains(QStringLiteral("Sheddächer")));
+        Berichtsdialog* offen = dialog();
+        QCOMPARE(offen->windowTitle(), QStringLiteral("Bericht"));
+        const Titelblatt t = offen->titelblatt();
+        QCOMPARE(QStringList({QString::fromStdString(t.projekt), QString::fromStdString(t.ort),
+                              QString::fromStdString(t.bauteil), QString::fromStdString(t.bearbeiter),
+                              QString::fromStdString(t.bemerkung)}),
+                 titelblock());
+        QTest::keyClick(offen, Qt::Key_Escape);
+        QVERIFY(!gedruckt);
+        QCOMPARE(QString::fromStdString(GemerkterBearbeiter()), QStringLiteral("DI Erika Muster"));
+    }
+
+    // Two runs of the program with one settings folder (ctest's
+    // BerichtBearbeiterMerken, then BerichtBearbeiterErinnern): the first
+    // names a Bearbeiter, the second finds it in its first dialog.
+    void bearbeiterMerken()
+    {
+        if (!qEnvironmentVariableIsSet("SCHNEELAST_ZWEI_LAEUFE"))
+            QSKIP("runs as BerichtBearbeiterMerken");
+        speichern({"", "", "", "Ing. Zweiter Lauf"});
+    }
+
+    void bearbeiterErinnern()
+    {
+        if (!qEnvironmentVariableIsSet("SCHNEELAST_ZWEI_LAEUFE"))
+            QSKIP("runs as BerichtBearbeiterErinnern");
+        QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
+        Berichtsdialog* offen = dialog();
+        QCOMPARE(QString::fromStdString(offen->titelblatt().bearbeiter), QStringLiteral("Ing. Zweiter Lauf"));
+        QTest::keyClick(offen, Qt::Key_Escape);
     }
 
     // The print dialog comes from its module, which the program does not link.
@@ -270,8 +465,9 @@ private slots:
         QCOMPARE(speichernEintrag->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
         speichernEintrag->trigger();
         menue->close();
+        bestaetigen();
         QVERIFY(gespeichert);
-        QCOMPARE(gespeichert->zeile4, fenster->label1(4)->text());
+        QCOMPARE(QString::fromStdString(gespeichert->zeile4), fenster->label1(4)->text());
     }
 
     void tastenStehenInDerBeschreibung()
@@ -293,7 +489,7 @@ private slots:
         fenster->text1(0)->setText(QStringLiteral("800"));
         fenster->combo(2)->setCurrentIndex(1);
         fenster->text1(1)->setText(QStringLiteral("45"));
-        QCOMPARE(Berichtsdateiname(speichern()), QStringLiteral("Schneelast Lastzone C-Stern 800 m Satteldächer 45°.pdf"));
+        QCOMPARE(QString::fromStdString(Berichtsdateiname(speichern())), QStringLiteral("Schneelast Lastzone C-Stern 800 m Satteldächer 45°.pdf"));
     }
 
     // The fixed case that the Windows and the browser builds must read the
@@ -311,17 +507,9 @@ private slots:
         if (name.isEmpty())
             QSKIP("runs as BerichtVergleich");
         QFile datei(name + QStringLiteral(".pdf"));
-        const QByteArray pdf = BerichtPdf(speichern());
+        const QByteArray pdf = BerichtPdf(speichern(titelblock()));
         QVERIFY(datei.open(QIODevice::WriteOnly | QIODevice::Truncate) && datei.write(pdf) == pdf.size());
-
-        QTest::keyClick(form.get(), Qt::Key_P, Qt::ControlModifier);
-        QVERIFY(gedruckt);
-        QPrinter drucker(QPrinter::HighResolution);
-        drucker.setOutputFormat(QPrinter::PdfFormat);
-        drucker.setOutputFileName(name + QStringLiteral("-gedruckt.pdf"));
-        drucker.setPageLayout(Berichtsseite());
-        BerichtDrucken(*Berichtsdokument(*gedruckt), drucker);
-        QVERIFY(drucker.printerState() != QPrinter::Error);
+        druckenAlsPdf(name + QStringLiteral("-gedruckt.pdf"));
     }
 };
 

@@ -1,42 +1,30 @@
 #pragma once
 
-#include "Rechnen.h"
+#include "Berichtsinhalt.h"
 
 #include <QByteArray>
-#include <QDateTime>
 #include <QPageLayout>
 #include <QString>
 
 #include <memory>
-#include <string>
 
 class QPagedPaintDevice;
 class QTextDocument;
 
-// What a calculation report is made of: the last pass and the values the
-// window keeps, the inputs as they were typed and listed, and the two result
-// lines as the window shows them; the second stems from an earlier pass where
-// the last one had no roof step.
-struct Berichtsdaten {
-    Rechenweg weg;
-    Lastwerte werte;
-    // The selected list entries, empty where none is selected.
-    QString zone;
-    QString dach;
-    QString hoehe;
-    QString neigung;
-    QString zeile4;
-    QString zeile5;
-    std::string dezimaltrenner;
-    QDateTime zeitpunkt;
-};
+// The report on one A4 page: the HTML that the report's own code writes,
+// laid out by Qt's rich text in Liberation Sans.
+std::unique_ptr<QTextDocument> Berichtsdokument(const Berichtsinhalt& inhalt);
 
-// The report on one A4 page, in German.
-std::unique_ptr<QTextDocument> Berichtsdokument(const Berichtsdaten& daten);
+// The report as PDF/A-1b: fonts embedded, the sRGB output intent, its title,
+// author (the Bearbeiter) and creator in both the document information and
+// the XMP metadata.
+QByteArray BerichtPdf(const Berichtsinhalt& inhalt);
 
-// The report as PDF, with its fonts embedded, its title and author in its
-// metadata, and selectable text.
-QByteArray BerichtPdf(const Berichtsdaten& daten);
+// Gives a PDF that Qt wrote as PDF/A-1b (a file printed to PDF from the
+// print dialog) the report's author and title: an incremental update with
+// the document information and XMP metadata of BerichtPdf. False where the
+// bytes are not such a PDF.
+bool BerichtPdfBeschriften(QByteArray& pdf, const Berichtsinhalt& inhalt);
 
 // The report's page: A4 upright, with margins of 20 mm.
 QPageLayout Berichtsseite();
@@ -44,8 +32,6 @@ QPageLayout Berichtsseite();
 // Lays the report out on the device's page (a PDF or a printer) and draws it.
 void BerichtDrucken(const QTextDocument& bericht, QPagedPaintDevice& geraet);
 
-// The title of the report, which names the case.
-QString Berichtstitel(const Berichtsdaten& daten);
-
-// A file name that names the case: zone, altitude, roof type, pitch.
-QString Berichtsdateiname(const Berichtsdaten& daten);
+// The program as the report names itself: name, version, and the commit it
+// was built from where the build knew it.
+std::string Programmname();

@@ -1,6 +1,7 @@
 #include "Berichtausgabe.h"
 
 #include "Bericht.h"
+#include "Berichtshtml.h"
 #include "Druckdialog.h"
 
 #include <QCoreApplication>
@@ -25,7 +26,7 @@ void melden(QWidget* fenster, const QString& titel, const QString& text)
 
 // The print module lies where the program's build put it, relative to the
 // program: SCHNEELAST_DRUCKMODUL. Loaded once, and kept.
-void drucken(QWidget* fenster, const Berichtsdaten& daten)
+void drucken(QWidget* fenster, const Berichtsinhalt& inhalt)
 {
     static QLibrary modul(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(SCHNEELAST_DRUCKMODUL)));
     const auto dialog = reinterpret_cast<Druckdialog>(modul.resolve(druckdialogName));
@@ -34,16 +35,32 @@ void drucken(QWidget* fenster, const Berichtsdaten& daten)
                QStringLiteral("Das Drucken ist nicht verfügbar:\n%1").arg(modul.errorString()));
         return;
     }
-    std::shared_ptr<const QTextDocument> bericht = Berichtsdokument(daten);
-    dialog(fenster, Berichtstitel(daten), Berichtsseite(),
-           [bericht](QPagedPaintDevice& drucker) { BerichtDrucken(*bericht, drucker); });
+    std::shared_ptr<const QTextDocument> bericht = Berichtsdokument(inhalt);
+    // A file printed to PDF gets the report's author and metadata too.
+    const auto beschriften = [fenster, inhalt](const QString& name) {
+        QFile datei(name);
+        QByteArray pdf;
+        if (datei.open(QIODevice::ReadOnly))
+            pdf = datei.readAll();
+        datei.close();
+        if (BerichtPdfBeschriften(pdf, inhalt) && datei.open(QIODevice::WriteOnly | QIODevice::Truncate)
+            && datei.write(pdf) == pdf.size() && datei.flush())
+            return;
+        melden(fenster, QStringLiteral("Drucken"),
+               QStringLiteral("Die Berechnung wurde als PDF gedruckt, ihre Metadaten konnten aber nicht "
+                              "geschrieben werden:\n%1\n\n%2")
+                   .arg(QDir::toNativeSeparators(name), datei.errorString()));
+    };
+    dialog(fenster, QString::fromStdString(Berichtstitel(inhalt)), QString::fromStdString(inhalt.programm),
+           Berichtsseite(), [bericht](QPagedPaintDevice& drucker) { BerichtDrucken(*bericht, drucker); },
+           beschriften);
 }
 
 // The dialog does not wait in an event loop of its own: the answer comes as a
 // signal, as that of the exit question does.
-void speichern(QWidget* fenster, const Berichtsdaten& daten)
+void speichern(QWidget* fenster, const Berichtsinhalt& inhalt)
 {
-    const QByteArray pdf = BerichtPdf(daten);
+    const QByteArray pdf = BerichtPdf(inhalt);
     // The documents folder, where there is one; a fresh account may have none.
     QString ordner = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (!QDir(ordner).exists())
@@ -52,7 +69,7 @@ void speichern(QWidget* fenster, const Berichtsdaten& daten)
                                    QStringLiteral("PDF-Dokumente (*.pdf)"));
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setDefaultSuffix(QStringLiteral("pdf"));
-    dialog->selectFile(Berichtsdateiname(daten));
+    dialog->selectFile(QString::fromStdString(Berichtsdateiname(inhalt)));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(dialog, &QFileDialog::fileSelected, fenster, [fenster, pdf](const QString& name) {
         QFile datei(name);

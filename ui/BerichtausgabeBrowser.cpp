@@ -1,6 +1,7 @@
 #include "Berichtausgabe.h"
 
 #include "Bericht.h"
+#include "Berichtshtml.h"
 
 #include <emscripten.h>
 
@@ -24,16 +25,16 @@ EM_JS(void, pdfHerausgeben, (const char* daten, int laenge, const char* name, in
     setTimeout(() => URL.revokeObjectURL(adresse), 60000);
 });
 
-void herausgeben(const Berichtsdaten& daten, bool oeffnen)
+void herausgeben(const Berichtsinhalt& inhalt, bool oeffnen)
 {
-    const QByteArray pdf = BerichtPdf(daten);
-    pdfHerausgeben(pdf.constData(), int(pdf.size()), Berichtsdateiname(daten).toUtf8().constData(), oeffnen);
+    const QByteArray pdf = BerichtPdf(inhalt);
+    pdfHerausgeben(pdf.constData(), int(pdf.size()), Berichtsdateiname(inhalt).c_str(), oeffnen);
 }
 
 } // namespace
 
 Berichtausgabe Plattformausgabe()
 {
-    return {[](QWidget*, const Berichtsdaten& daten) { herausgeben(daten, true); },
-            [](QWidget*, const Berichtsdaten& daten) { herausgeben(daten, false); }};
+    return {[](QWidget*, const Berichtsinhalt& inhalt) { herausgeben(inhalt, true); },
+            [](QWidget*, const Berichtsinhalt& inhalt) { herausgeben(inhalt, false); }};
 }

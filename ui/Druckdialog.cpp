@@ -8,14 +8,24 @@
 
 // The dialog does not wait in an event loop of its own: the answer comes as a
 // signal, as that of the exit question does.
-extern "C" Q_DECL_EXPORT void schneelastDruckdialog(QWidget* fenster, const QString& titel, const QPageLayout& seite,
-                                                    const std::function<void(QPagedPaintDevice&)>& zeichne)
+extern "C" Q_DECL_EXPORT void schneelastDruckdialog(QWidget* fenster, const QString& titel, const QString& programm,
+                                                    const QPageLayout& seite,
+                                                    const std::function<void(QPagedPaintDevice&)>& zeichne,
+                                                    const std::function<void(const QString&)>& alsPdf)
 {
     auto drucker = std::make_shared<QPrinter>(QPrinter::HighResolution);
     drucker->setPageLayout(seite);
     drucker->setDocName(titel);
+    drucker->setCreator(programm);
+    // Printed to a file, the report is PDF/A-1b as when it is saved; a
+    // printer takes no notice.
+    drucker->setPdfVersion(QPagedPaintDevice::PdfVersion_A1b);
     auto* dialog = new QPrintDialog(drucker.get(), fenster);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    QObject::connect(dialog, &QDialog::accepted, dialog, [drucker, zeichne] { zeichne(*drucker); });
+    QObject::connect(dialog, &QDialog::accepted, dialog, [drucker, zeichne, alsPdf] {
+        zeichne(*drucker);
+        if (drucker->outputFormat() == QPrinter::PdfFormat && !drucker->outputFileName().isEmpty())
+            alsPdf(drucker->outputFileName());
+    });
     dialog->open();
 }

@@ -2,6 +2,7 @@
 
 #include "Ansage.h"
 #include "Bericht.h"
+#include "Berichtsdialog.h"
 #include "Bild.h"
 #include "Farben.h"
 #include "Fenstermasse.h"
@@ -15,6 +16,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QKeySequence>
@@ -344,30 +346,60 @@ void Form1::rechnen()
     emit gerechnet();
 }
 
-Berichtsdaten Form1::berichtsdaten() const
+Berichtsinhalt Form1::berichtsinhalt() const
 {
-    Berichtsdaten daten;
-    daten.weg = weg;
-    daten.werte = werte;
-    daten.zone = Combo1->currentIndex() < 0 ? QString() : Combo1->itemText(Combo1->currentIndex());
-    daten.dach = Combo2->currentIndex() < 0 ? QString() : Combo2->itemText(Combo2->currentIndex());
-    daten.hoehe = Text1[0]->text();
-    daten.neigung = Text1[1]->text();
-    daten.zeile4 = ergebniszeile[0];
-    daten.zeile5 = ergebniszeile[1];
-    daten.dezimaltrenner = dezimaltrenner;
-    daten.zeitpunkt = QDateTime::currentDateTime();
-    return daten;
+    Berichtsinhalt inhalt;
+    inhalt.weg = weg;
+    inhalt.werte = werte;
+    const auto eintrag = [](const QComboBox* liste) {
+        return liste->currentIndex() < 0 ? std::string() : liste->itemText(liste->currentIndex()).toStdString();
+    };
+    inhalt.zone = eintrag(Combo1);
+    inhalt.zoneGetippt = Combo1->currentText().toStdString();
+    inhalt.dach = eintrag(Combo2);
+    inhalt.dachGetippt = Combo2->currentText().toStdString();
+    inhalt.hoehe = Text1[0]->text().toStdString();
+    inhalt.neigung = Text1[1]->text().toStdString();
+    inhalt.zeile4 = ergebniszeile[0].toStdString();
+    inhalt.zeile5 = ergebniszeile[1].toStdString();
+    inhalt.dezimaltrenner = dezimaltrenner;
+    inhalt.titel = titelblatt;
+    const QDateTime jetzt = QDateTime::currentDateTime();
+    inhalt.zeitpunkt = {jetzt.date().year(), jetzt.date().month(), jetzt.date().day(), jetzt.time().hour(),
+                        jetzt.time().minute()};
+    inhalt.programm = Programmname();
+    return inhalt;
 }
 
 void Form1::druckenClick()
 {
-    ausgabe.drucken(this, berichtsdaten());
+    berichtFragen(ausgabe.drucken);
 }
 
 void Form1::speichernClick()
 {
-    ausgabe.speichern(this, berichtsdaten());
+    berichtFragen(ausgabe.speichern);
+}
+
+// The title block first; OK goes on to the print or save dialog, Escape
+// cancels both. The dialog does not wait in an event loop of its own: the
+// answer comes as a signal, as that of the exit question does.
+void Form1::berichtFragen(const std::function<void(QWidget* fenster, const Berichtsinhalt& inhalt)>& weiter)
+{
+    if (!bearbeiterGelesen) {
+        titelblatt.bearbeiter = GemerkterBearbeiter();
+        bearbeiterGelesen = true;
+    }
+    auto* dialog = new Berichtsdialog(titelblatt, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, [this, dialog, weiter] {
+        const std::string bisher = titelblatt.bearbeiter;
+        titelblatt = dialog->titelblatt();
+        if (titelblatt.bearbeiter != bisher)
+            BearbeiterMerken(titelblatt.bearbeiter);
+        weiter(this, berichtsinhalt());
+    });
+    dialog->open();
 }
 
 // The window's own menu, and the result lines' with Copy and Select All in

@@ -2,6 +2,7 @@
 
 #include "Beenden.h"
 #include "Berichtausgabe.h"
+#include "Berichtsinhalt.h"
 #include "Lastwerte.h"
 #include "Rechnen.h"
 
@@ -66,8 +67,9 @@ private:
     void rechnen();
     void druckenClick();
     void speichernClick();
+    void berichtFragen(const std::function<void(QWidget* fenster, const Berichtsinhalt& inhalt)>& weiter);
     void kontextmenue(const QPoint& ort, QLabel* ergebnis);
-    Berichtsdaten berichtsdaten() const;
+    Berichtsinhalt berichtsinhalt() const;
 
     const Abfrage abfrage;
     const Berichtausgabe ausgabe;
@@ -78,6 +80,10 @@ private:
     // second stays from an earlier pass where the last one had no roof type.
     Rechenweg weg;
     QString ergebniszeile[2];
+    // The report's title block keeps its entries while the program runs; the
+    // Bearbeiter comes from the settings with the first report.
+    Titelblatt titelblatt;
+    bool bearbeiterGelesen = false;
 
     QLabel* Label1[7] = {};
     QLineEdit* Text1[2] = {};

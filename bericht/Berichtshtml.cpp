@@ -1,0 +1,504 @@
+#include "Berichtshtml.h"
+
+#include "Formeltext.h"
+#include "Html.h"
+#include "Warnungen.h"
+#include "Zahltext.h"
+
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+const std::string S0 = "s<sub>0</sub>";
+const std::string S0C = "s<sub>0,C</sub>";
+const std::string MU1 = "µ<sub>1</sub>";
+const std::string MU2 = "µ<sub>2</sub>";
+const std::string KN = " kN/m²";
+
+std::string absatz(const std::string& inhalt)
+{
+    return "<p>" + inhalt + "</p>\n";
+}
+
+// An equation stays on one line: its blanks do not break.
+std::string formel(std::string inhalt)
+{
+    for (std::size_t i = inhalt.find(' '); i != std::string::npos; i = inhalt.find(' ', i))
+        inhalt.replace(i, 1, "\u00A0");
+    return "<p>" + inhalt + "</p>\n";
+}
+
+std::string ueberschrift(const std::string& text)
+{
+    return "<h2>" + text + "</h2>\n";
+}
+
+// The roof type as a sentence names one roof, not the list's plural.
+std::string einzahl(Dachform dach)
+{
+    switch (dach) {
+    case Dachform::Pultdach:
+        return "Pultdach";
+    case Dachform::Satteldach:
+        return "Satteldach";
+    case Dachform::Kehldach:
+        return "Kehldach";
+    case Dachform::Sheddach:
+        break;
+    }
+    return "Sheddach";
+}
+
+std::string zonenname(Lastzone zone)
+{
+    switch (zone) {
+    case Lastzone::A:
+        return "A";
+    case Lastzone::B:
+        return "B";
+    case Lastzone::C:
+        return "C";
+    case Lastzone::CStern:
+        return "C*";
+    case Lastzone::D:
+        break;
+    }
+    return "D";
+}
+
+// "= 1,6769 ≈ 1,68 kN/m²": the value carried on, and where the window's
+// two decimals round it, those.
+std::string ergibt(const Formeltext& f, const Gedruckt& getragen, double wert, bool fett)
+{
+    const std::string last = f.last(wert);
+    const std::string ende = fett ? "<b>" + last + KN + "</b>" : last + KN;
+    if (f.gerundet(wert, 2).wert == getragen.wert && std::isfinite(wert))
+        return "= " + ende;
+    return "= " + getragen.text + " ≈ " + ende;
+}
+
+// a + b · h + c · h², with the signs of the coefficients as operators.
+std::string parabel(const Formeltext& f, const Zonenbeiwerte& b, double h)
+{
+    const std::string km = Formeltext::faktor(f.zahl(h, -3));
+    const auto glied = [&f](double beiwert, int zehnerpotenz) {
+        const std::string zahl = f.zahl(std::fabs(beiwert), zehnerpotenz);
+        return (beiwert < 0 ? " − " : " + ") + zahl;
+    };
+    return f.zahl(b.a0) + glied(b.a1, 3) + " · " + km + glied(b.a2, 6) + " · " + km + "²";
+}
+
+std::string beiwerteDerZone(const Formeltext& f, const Zonenbeiwerte& b, double h)
+{
+    return "a<sub>0</sub> = " + f.zahl(b.a0) + "; a<sub>1</sub> = " + f.zahl(b.a1, 3) + "; a<sub>2</sub> = "
+        + f.zahl(b.a2, 6) + "; h = " + f.zahl(h, -3) + " km";
+}
+
+// The altitude above 700 m where zone C*'s raised value reaches the fixed
+// one again: 1.2 · s0,C(h) = 3.8, on the rising side of zone C's parabola.
+double cSternWiederFest(const Zonenbeiwerte& c)
+{
+    const double a = c.a2;
+    const double b = c.a1;
+    const double k = c.a0 - cSternFest / cSternFaktor;
+    return (-b + std::sqrt(b * b - 4 * a * k)) / (2 * a);
+}
+
+// The ground snow load, step by step, and the value the products below
+// carry: s0 to four decimals.
+std::string schneeregellast(const Berichtsinhalt& d, const Formeltext& f, Gedruckt& s0)
+{
+    if (!d.weg.zone) {
+        s0 = f.gerundet(d.werte.s0, 4);
+        return absatz("Keine Lastzone gewählt: Die Seehöhe wurde nicht gelesen, und das Fenster zeigt weiter die "
+                      "Schneeregellast der letzten Berechnung mit einer Lastzone, " + S0 + " = " + f.last(d.werte.s0)
+                      + KN + ".");
+    }
+    const Zonenschritt& z = *d.weg.zone;
+    const Zonenrechnung& r = z.rechnung;
+    const std::string zone = zonenname(z.zone);
+    const std::string allgemein = S0 + " = a<sub>0</sub> + a<sub>1</sub> · h + a<sub>2</sub> · h²";
+    if (!r.cStern) {
+        s0 = f.gerundet(r.s0, 4);
+        return absatz("Lastzone " + zone + ", mit der Seehöhe h in km:") + formel(allgemein)
+            + formel(beiwerteDerZone(f, r.beiwerte, z.h))
+            + formel(S0 + " = " + parabel(f, r.beiwerte, z.h) + " " + ergibt(f, s0, r.s0, true));
+    }
+
+    std::string text = absatz("Lastzone C*: bis " + f.zahl(cSternGrenze) + " m fest " + f.zahl(cSternFest) + KN
+                              + ", darüber das " + f.zahl(cSternFaktor) + "-Fache der Lastzone C.");
+    if (*r.cStern == CSternRegel::fest) {
+        s0 = f.gerundet(r.s0, 4);
+        return text + formel("h = " + f.zahl(z.h) + " m ≤ " + f.zahl(cSternGrenze) + " m: " + S0 + " = <b>"
+                             + f.last(r.s0) + KN + "</b>");
+    }
+    const Gedruckt s0C = f.gerundet(r.s0C, 4);
+    s0 = f.gerundet(cSternFaktor * s0C.wert, 4);
+    text += absatz("h = " + f.zahl(z.h) + " m &gt; " + f.zahl(cSternGrenze) + " m: " + S0 + " = " + f.zahl(cSternFaktor)
+                   + " · " + S0C + ", mit " + S0C + " aus der Formel der Lastzone C, h in km:");
+    text += formel(S0C + " = a<sub>0</sub> + a<sub>1</sub> · h + a<sub>2</sub> · h²");
+    text += formel(beiwerteDerZone(f, r.beiwerte, z.h));
+    text += formel(S0C + " = " + parabel(f, r.beiwerte, z.h) + " = " + s0C.text + KN);
+    text += formel(S0 + " = " + f.zahl(cSternFaktor) + " · " + s0C.text + " " + ergibt(f, s0, r.s0, true));
+    const double wieder = cSternWiederFest(r.beiwerte);
+    if (z.h < wieder)
+        text += absatz("Knapp über " + f.zahl(cSternGrenze) + " m liegt " + S0 + " unter dem festen Wert: Die Norm "
+                       "setzt die beiden Regeln ohne Übergang aneinander, und erst bei etwa "
+                       + f.gerundet(wieder, 2).text + " m erreicht das " + f.zahl(cSternFaktor)
+                       + "-Fache der Lastzone C wieder " + f.zahl(cSternFest) + KN + ". Das ist kein Rechenfehler.");
+    return text;
+}
+
+std::string bereich(Neigungsbereich b)
+{
+    switch (b) {
+    case Neigungsbereich::bis30:
+        return "α ≤ 30°";
+    case Neigungsbereich::zwischen30und60:
+        return "30° &lt; α &lt; 60°";
+    case Neigungsbereich::ab60:
+        break;
+    }
+    return "α ≥ 60°";
+}
+
+// "µ1 = (60 − α) / 30 = (60 − 45) / 30 = 0,5": the table's formula, the
+// pitch put in, the coefficient.
+std::string beiwertzeile(const Formeltext& f, const std::string& name, Beiwertformel formel, double alpha,
+                         const Gedruckt& mu)
+{
+    const std::string a = f.zahl(alpha);
+    const std::string nach = Formeltext::faktor(a);
+    std::string zeile = name + " = ";
+    switch (formel) {
+    case Beiwertformel::eins:
+    case Beiwertformel::halb:
+    case Beiwertformel::null:
+    case Beiwertformel::zwei:
+        return zeile + mu.text;
+    case Beiwertformel::sechzigMinusAlpha:
+        zeile += "(60 − α) / 30 = (60 − " + nach + ") / 30";
+        break;
+    case Beiwertformel::halbeSechzigMinusAlpha:
+        zeile += "(60 − α) · " + f.zahl(0.5) + " / 30 = (60 − " + nach + ") · " + f.zahl(0.5) + " / 30";
+        break;
+    case Beiwertformel::alphaPlus10:
+        zeile += "(α + 10) / 20 = (" + a + " + 10) / 20";
+        break;
+    case Beiwertformel::alphaPlus30:
+        zeile += "(α + 30) / 30 = (" + a + " + 30) / 30";
+        break;
+    }
+    return zeile + (mu.genau ? " = " : " ≈ ") + mu.text;
+}
+
+std::string formbeiwerte(const Berichtsinhalt& d, const Formeltext& f, Gedruckt& mu1, Gedruckt& mu2)
+{
+    if (!d.weg.dach)
+        return absatz("Keine Dachform gewählt: Die Dachneigung wurde nicht gelesen, und die Zeile der nominellen "
+                      "Schneelast stammt aus der letzten Berechnung mit einer Dachform.");
+    const Dachschritt& s = *d.weg.dach;
+    std::string band = einzahl(s.dach) + " mit α = " + f.zahl(s.alpha) + "°: Bereich " + bereich(s.weg.bereich);
+    if (s.dach == Dachform::Kehldach && s.weg.bereich == Neigungsbereich::bis30)
+        band += s.weg.mu2 == Beiwertformel::eins ? ", dazu α ≤ 10° (Fußnote 2 der Tafel)" : ", dazu α > 10°";
+    std::string text = absatz(band + ".");
+    mu1 = f.beiwert(s.weg.mu1, s.alpha, d.werte.mu1);
+    text += formel(beiwertzeile(f, MU1, s.weg.mu1, s.alpha, mu1));
+    if (s.weg.mu2) {
+        mu2 = f.beiwert(*s.weg.mu2, s.alpha, d.werte.mu2);
+        text += formel(beiwertzeile(f, MU2, *s.weg.mu2, s.alpha, mu2));
+    }
+    return text;
+}
+
+// The load pattern of the roof type as the table draws it, and the load
+// cases it leaves to the engineer.
+std::string lastfaelle(const Berichtsinhalt& d, const Formeltext& f)
+{
+    if (!d.weg.dach)
+        return {};
+    const Dachschritt& s = *d.weg.dach;
+    std::string text;
+    if (s.alpha >= 0 && s.alpha <= 5)
+        text += absatz("Bis α = 5° gilt das Dach als Flachdach; die Tafel führt Flachdächer mit den Pultdächern: "
+                       + MU1 + " gleichmäßig über die ganze Dachfläche.");
+    switch (s.dach) {
+    case Dachform::Pultdach:
+        text += absatz("Lastbild: " + MU1 + " · " + S0 + " gleichmäßig über die ganze Dachfläche.");
+        break;
+    case Dachform::Satteldach:
+        text += absatz("Lastfälle: " + MU1 + " · " + S0 + " auf beiden Dachhälften, oder " + MU1 + " · " + S0
+                       + " auf der einen und " + MU2 + " · " + S0 + " auf der anderen, weniger belasteten Hälfte. "
+                       "Für " + MU2 + " nennt die Tafel zwei Werte: bis 30° " + f.zahl(0.5) + " oder "
+                       + f.zahl(1) + ", zwischen 30° und 60° " + f.zahl(0.5) + " · (60 − α) / 30 oder " + MU1
+                       + "; gerechnet ist mit dem ersten. Maßgebend ist der ungünstigste Lastfall.");
+        text += absatz("Fußnote 1 der Tafel: Haben die beiden Dachseiten verschiedene Neigungen, wird jede Seite "
+                       "als Hälfte des entsprechenden symmetrischen Satteldachs behandelt; maßgebend ist der "
+                       "ungünstigste Lastfall.");
+        break;
+    case Dachform::Kehldach:
+        text += absatz("Lastbild: von " + MU1 + " · " + S0 + " an der Traufe linear ansteigend auf " + MU2 + " · "
+                       + S0 + " in der Kehle. Haben die beiden Dachseiten die Neigungen α<sub>1</sub> und "
+                       "α<sub>2</sub>, gilt α = (α<sub>1</sub> + α<sub>2</sub>) / 2.");
+        break;
+    case Dachform::Sheddach:
+        text += absatz("Lastbild: in jedem Shed von " + MU2 + " · " + S0 + " am Fuß der Dachfläche linear "
+                       "abfallend auf " + MU1 + " · " + S0 + " an ihrem First.");
+        break;
+    }
+    return text;
+}
+
+// s = µ · s0 from the printed factors, the window's two decimals at the end.
+std::string produkt(const Formeltext& f, const std::string& links, const Gedruckt& mu, const Gedruckt& s0,
+                    double wert)
+{
+    const Gedruckt getragen = f.gerundet(mu.wert * s0.wert, 4);
+    return formel(links + " = " + mu.text + " · " + s0.text + " " + ergibt(f, getragen, wert, true));
+}
+
+std::string nominelleSchneelast(const Berichtsinhalt& d, const Formeltext& f, const Gedruckt& s0, const Gedruckt& mu1,
+                                const Gedruckt& mu2)
+{
+    if (!d.weg.dach)
+        return absatz("Nicht neu berechnet, da keine Dachform gewählt ist; das Ergebnis unten zeigt die Zeile, die "
+                      "im Fenster stehen geblieben ist.");
+    std::string text = produkt(f, "s = " + MU1 + " · " + S0, mu1, s0, d.werte.s);
+    if (d.weg.dach->mu2s0)
+        text += produkt(f, "bzw. " + MU2 + " · " + S0, mu2, s0, *d.weg.dach->mu2s0);
+    return text;
+}
+
+std::string ergebnis(const Berichtsinhalt& d)
+{
+    // The lines as the window shows them, blanks and all.
+    std::string text = "<p style=\"white-space: pre-wrap\"><b>" + Html(d.zeile4) + "</b><br><b>" + Html(d.zeile5)
+        + "</b></p>\n";
+    if (!d.weg.dach)
+        text += absatz("Die zweite Zeile stammt aus einer früheren Berechnung: Ohne gewählte Dachform bleibt sie im "
+                       "Fenster stehen.");
+    const std::string zeilen = d.zeile4 + d.zeile5;
+    if (zeilen.find("∞") != std::string::npos || zeilen.find("—") != std::string::npos)
+        text += absatz("„∞“ steht für einen Wert jenseits des Zahlenbereichs des Rechners (etwa das Quadrat einer "
+                       "Seehöhe über 1,34 · 10<sup>154</sup> m), „—“ für einen Wert, der keine Zahl ist (etwa ∞ − ∞ "
+                       "oder 0 · ∞).");
+    return text;
+}
+
+std::string zeile(const std::string& name, const std::string& wert)
+{
+    return "<tr><td width=\"30%\">" + name + "</td><td>" + wert + "</td></tr>\n";
+}
+
+std::string eingelesen(const Formeltext& f, const std::string& getippt, double gelesen, const std::string& einheit)
+{
+    const std::string wert = f.zahl(gelesen) + einheit;
+    if (getippt.empty())
+        return wert + " (Feld leer)";
+    if (getippt == Zahltext(gelesen, "."))
+        return wert;
+    return wert + " (eingegeben " + Zitat(getippt) + ")";
+}
+
+std::string ungelesen(const std::string& getippt, const std::string& grund)
+{
+    return "nicht gelesen, " + grund + " (eingegeben " + (getippt.empty() ? std::string("nichts") : Zitat(getippt))
+        + ")";
+}
+
+std::string eingaben(const Berichtsinhalt& d, const Formeltext& f)
+{
+    std::string text = "<table cellspacing=\"0\" cellpadding=\"1\" width=\"100%\">\n";
+    text += zeile("Lastzone", d.weg.zone ? zonenname(d.weg.zone->zone) : std::string("keine gewählt"));
+    text += zeile("Seehöhe h", d.weg.zone ? eingelesen(f, d.hoehe, d.weg.zone->h, " m")
+                                          : ungelesen(d.hoehe, "da keine Lastzone gewählt ist"));
+    text += zeile("Dachform", d.weg.dach ? einzahl(d.weg.dach->dach) : std::string("keine gewählt"));
+    text += zeile("Dachneigung α", d.weg.dach ? eingelesen(f, d.neigung, d.weg.dach->alpha, "°")
+                                              : ungelesen(d.neigung, "da keine Dachform gewählt ist"));
+    text += "</table>\n";
+    text += absatz("<small>Die Felder lesen die Zahl am Anfang ihres Textes, mit dem Punkt als Dezimaltrenner und "
+                   "ohne Tausendertrennung; was folgt, zählt nicht.</small>");
+    return text;
+}
+
+std::string zweistellig(int n)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d", n);
+    return text;
+}
+
+std::string datum(const Zeitpunkt& z)
+{
+    return zweistellig(z.tag) + "." + zweistellig(z.monat) + "." + std::to_string(z.jahr) + " "
+        + zweistellig(z.stunde) + ":" + zweistellig(z.minute);
+}
+
+// The case the report is of: zone, altitude, roof type, pitch, as far as the
+// pass had them; a missing list entry is named by the given text, or left out
+// where that is empty.
+std::vector<std::string> fall(const Berichtsinhalt& d, const std::string& ohneZone, const std::string& ohneDach)
+{
+    std::vector<std::string> teile;
+    if (!d.zone.empty() || !ohneZone.empty())
+        teile.push_back(d.zone.empty() ? ohneZone : d.zone);
+    if (d.weg.zone)
+        teile.push_back(Zahltext(d.weg.zone->h, d.dezimaltrenner) + " m");
+    if (!d.dach.empty() || !ohneDach.empty())
+        teile.push_back(d.dach.empty() ? ohneDach : d.dach);
+    if (d.weg.dach)
+        teile.push_back(Zahltext(d.weg.dach->alpha, d.dezimaltrenner) + "°");
+    return teile;
+}
+
+std::string verbunden(const std::vector<std::string>& teile, const std::string& zwischen)
+{
+    std::string text;
+    for (const std::string& teil : teile)
+        text += (text.empty() ? "" : zwischen) + teil;
+    return text;
+}
+
+// What a title block entry may take on the page; a pasted page of text
+// would push the report off its one page.
+constexpr std::size_t eintragZeichen = 100;
+constexpr std::size_t bemerkungZeilen = 6;
+constexpr std::size_t bemerkungZeichen = 160;
+
+std::string titelblock(const Berichtsinhalt& d)
+{
+    const Titelblatt& t = d.titel;
+    const auto eintrag = [](const std::string& text) { return Gekuerzt(text, eintragZeichen); };
+    const Formeltext f(d.dezimaltrenner);
+    std::vector<std::string> kurz;
+    if (d.weg.zone)
+        kurz.push_back("Lastzone " + zonenname(d.weg.zone->zone) + ", " + f.zahl(d.weg.zone->h) + " m");
+    if (d.weg.dach)
+        kurz.push_back(einzahl(d.weg.dach->dach) + ", " + f.zahl(d.weg.dach->alpha) + "°");
+    return "<table class=\"titel\" border=\"1\" cellspacing=\"0\" cellpadding=\"4\" width=\"100%\">\n"
+           "<tr><td colspan=\"3\"><h1>Schneelast nach ÖNORM B 4013</h1></td><td>Seite 1 von 1</td></tr>\n"
+           "<tr><td width=\"17%\">Projekt</td><td width=\"40%\">" + eintrag(t.projekt)
+        + "</td><td width=\"13%\">Datum</td><td width=\"30%\">" + datum(d.zeitpunkt) + "</td></tr>\n"
+          "<tr><td>Ort</td><td>" + eintrag(t.ort) + "</td><td>Norm</td><td>ÖNORM B 4013, Ausgabe 1983</td></tr>\n"
+          "<tr><td>Bauteil / Position</td><td>" + eintrag(t.bauteil) + "</td><td>Programm</td><td>"
+        + Html(d.programm) + "</td></tr>\n"
+          "<tr><td>Bearbeiter</td><td>" + eintrag(t.bearbeiter) + "</td><td>Fall</td><td>"
+        + Html(verbunden(kurz, "; ")) + "</td></tr>\n</table>\n";
+}
+
+std::string warnkasten(const Warnungen& w)
+{
+    if (w.leer())
+        return {};
+    std::string text = "<table class=\"achtung\" border=\"2\" cellspacing=\"0\" cellpadding=\"6\" width=\"100%\">"
+                       "<tr><td>\n<p class=\"achtung\"><b>Achtung</b></p>\n";
+    if (!w.lesung.empty()) {
+        text += absatz(w.lesung.size() == 1 ? "Eine Eingabe wurde nicht so gelesen, wie sie dasteht:"
+                                            : "Eingaben wurden nicht so gelesen, wie sie dastehen:");
+        for (const std::string& warnung : w.lesung)
+            text += absatz("– " + warnung);
+    }
+    if (!w.bereich.empty()) {
+        text += absatz("Werte, die kein wirkliches Dach in Österreich hat:");
+        for (const std::string& warnung : w.bereich)
+            text += absatz("– " + warnung);
+        text += absatz("Mit solchen Werten beschreibt das Ergebnis kein wirkliches Dach.");
+    }
+    return text + "</td></tr></table>\n";
+}
+
+std::string grundlagen()
+{
+    return absatz("ÖNORM B 4013, Belastungsannahmen im Bauwesen – Schnee- und Eislasten, Ausgabe 1983: "
+                  "Schneeregellast der Lastzonen, Formbeiwerte nach Abschnitt 7.4.2 (Einfluß der Dachform auf die "
+                  "Schneelast). Die Norm wurde Ende 2005 zurückgezogen; an ihre Stelle traten die ÖNORM EN 1991-1-3 "
+                  "mit der ÖNORM B 1991-1-3. Diese Berechnung dient zum Nachprüfen von Tragwerken, die nach der "
+                  "ÖNORM B 4013 bemessen wurden.");
+}
+
+std::string bemerkung(const Titelblatt& t)
+{
+    std::vector<std::string> zeilen;
+    std::size_t von = 0;
+    while (von <= t.bemerkung.size()) {
+        const std::size_t bis = std::min(t.bemerkung.find('\n', von), t.bemerkung.size());
+        zeilen.push_back(t.bemerkung.substr(von, bis - von));
+        von = bis + 1;
+    }
+    while (!zeilen.empty() && zeilen.back().find_first_not_of(" \t\r") == std::string::npos)
+        zeilen.pop_back();
+    if (zeilen.empty())
+        return {};
+    std::string text;
+    for (std::size_t i = 0; i < zeilen.size() && i < bemerkungZeilen; ++i)
+        text += (i ? "<br>" : "") + Gekuerzt(zeilen[i], bemerkungZeichen);
+    if (zeilen.size() > bemerkungZeilen)
+        text += "<br>…";
+    return ueberschrift("Bemerkung") + absatz(text);
+}
+
+std::string unterschriften()
+{
+    const std::string feld = "<p>Ort, Datum:</p><p>&nbsp;</p><p>Unterschrift:</p><p>&nbsp;</p>";
+    return "<table class=\"unterschrift\" border=\"1\" cellspacing=\"0\" cellpadding=\"4\" width=\"100%\">\n"
+           "<tr><td width=\"50%\"><b>Aufgestellt</b>" + feld + "</td><td width=\"50%\"><b>Geprüft</b>" + feld
+        + "</td></tr>\n</table>\n";
+}
+
+// Spacing for both Qt's rich text and browsers: tight paragraphs, small
+// headings, so that every case fits one page.
+constexpr const char* stil = "<style>\n"
+                             "h1 { font-size: 14pt; margin: 0; }\n"
+                             "h2 { font-size: 11pt; margin-top: 8px; margin-bottom: 2px; }\n"
+                             "p { margin-top: 0; margin-bottom: 3px; }\n"
+                             "p.achtung { font-size: 12pt; }\n"
+                             "</style>\n";
+
+} // namespace
+
+std::string Berichtshtml(const Berichtsinhalt& d)
+{
+    const Formeltext f(d.dezimaltrenner);
+    Gedruckt s0;
+    Gedruckt mu1;
+    Gedruckt mu2;
+    std::string text = std::string("<html lang=\"de-AT\"><head><meta charset=\"utf-8\"><title>") + Html(Berichtstitel(d))
+        + "</title>\n" + stil + "</head><body>\n";
+    text += titelblock(d);
+    text += warnkasten(Warnen(d));
+    text += ueberschrift("Grundlagen") + grundlagen();
+    text += ueberschrift("Eingaben") + eingaben(d, f);
+    text += ueberschrift("Schneeregellast") + schneeregellast(d, f, s0);
+    text += ueberschrift("Formbeiwerte") + formbeiwerte(d, f, mu1, mu2) + lastfaelle(d, f);
+    text += ueberschrift("Nominelle Schneelast") + nominelleSchneelast(d, f, s0, mu1, mu2);
+    text += ueberschrift("Ergebnis") + ergebnis(d);
+    text += bemerkung(d.titel);
+    text += ueberschrift("Unterschriften") + unterschriften();
+    return text + "</body></html>\n";
+}
+
+std::string Berichtstitel(const Berichtsinhalt& d)
+{
+    return "Schneelast nach ÖNORM B 4013 – " + verbunden(fall(d, "ohne Lastzone", "ohne Dachform"), ", ");
+}
+
+std::string Berichtsdateiname(const Berichtsinhalt& d)
+{
+    std::vector<std::string> teile{"Schneelast"};
+    for (const std::string& teil : fall(d, {}, {}))
+        teile.push_back(teil);
+    std::string name;
+    for (const char c : verbunden(teile, " ")) {
+        // What no file system takes in a name becomes a dash; the star of C*
+        // a word.
+        if (c == '*')
+            name += "-Stern";
+        else if (static_cast<unsigned char>(c) < 0x20 || std::string_view("\\/:?\"<>|").find(c) != std::string_view::npos)
+            name += '-';
+        else
+            name += c;
+    }
+    return name + ".pdf";
+}

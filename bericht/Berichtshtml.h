@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Berichtsinhalt.h"
+
+#include <string>
+
+// The calculation report as HTML of the kind that both Qt's rich text and
+// browsers lay out alike: headings, paragraphs, tables with borders,
+// subscripts and superscripts, bold. German, with every number formatted;
+// one A4 page.
+std::string Berichtshtml(const Berichtsinhalt& inhalt);
+
+// The title of the report, which names the case: zone, altitude, roof type,
+// pitch.
+std::string Berichtstitel(const Berichtsinhalt& inhalt);
+
+// A file name that names the case, for any file system.
+std::string Berichtsdateiname(const Berichtsinhalt& inhalt);

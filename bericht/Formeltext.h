@@ -1,0 +1,43 @@
+#pragma once
+
+#include "Formbeiwerte.h"
+
+#include <string>
+#include <string_view>
+
+// A number as the report prints it, and the value that a reader who
+// re-computes the page takes from the print.
+struct Gedruckt {
+    std::string text;
+    double wert = 0;
+    // False where the text rounds the value it stands for.
+    bool genau = true;
+};
+
+// The numbers of the report in the window's decimal separator, with true
+// minus signs (U+2212), as a checking engineer reads them in a formula.
+class Formeltext {
+public:
+    explicit Formeltext(std::string_view dezimaltrenner);
+
+    // The number as the program read it; with a power of ten the same
+    // digits shifted, exact in decimal: 450 m is 0,45 km.
+    std::string zahl(double wert, int zehnerpotenz = 0) const;
+    // A load rounded as the window shows it: two decimals.
+    std::string last(double wert) const;
+    // A number in a formula after an operator: in brackets where negative.
+    static std::string faktor(const std::string& zahltext);
+    // Rounded to the given places, trailing zeros dropped: 1,6769; 3,8.
+    Gedruckt gerundet(double wert, int stellen) const;
+    // A shape coefficient as the table's formula gives it at the pitch alpha:
+    // an exact decimal (0,5; 1,025), a fraction where it has none (59/60,
+    // 1/300), rounded to six places only where neither is short. The rounded
+    // form takes the pass's value.
+    Gedruckt beiwert(Beiwertformel formel, double alpha, double wert) const;
+
+private:
+    std::string trenner;
+};
+
+// "-" as the true minus sign.
+std::string Minuszeichen(std::string text);

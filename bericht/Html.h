@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// A text as HTML shows it: & < > " ' escaped.
+std::string Html(std::string_view text);
+
+// A text cut after the given count of characters (code points, not bytes),
+// with "…" where it went on; escaped.
+std::string Gekuerzt(std::string_view text, std::size_t zeichen);
+
+// A typed text as the report quotes it, escaped: „450“; cut after 40
+// characters, then "…" and the whole length: „99999…“ (1000000 Zeichen).
+std::string Zitat(std::string_view text);
