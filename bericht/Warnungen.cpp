@@ -88,7 +88,9 @@ std::optional<std::string> lesung(const Formeltext& f, const char* feld, std::st
     if (z.laenge == 0)
         return eingegeben + "keine Zahl; " + gerechnet + ".";
 
-    if (const auto gemeint = deutscheSchreibweise(text, tausender)) {
+    // What was meant is only guessed for a text one takes in at a glance.
+    constexpr std::size_t kurz = 40;
+    if (const auto gemeint = text.size() <= kurz ? deutscheSchreibweise(text, tausender) : std::nullopt) {
         const std::string wert = f.zahl(Zahlwert(*gemeint)) + einheit;
         if (gemeint->find('.') == std::string::npos)
             return eingegeben + gerechnet + ". Ist " + wert + " gemeint, bitte ohne Punkt eingeben.";

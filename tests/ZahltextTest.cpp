@@ -53,4 +53,16 @@ TEST(Zahltext, SetztDenGegebenenDezimaltrenner)
     EXPECT_EQ(Zahltext(30.5, "\u066B"), "30\u066B5");
 }
 
+// The report writes the altitude in km and the coefficients per km: the same
+// digits, shifted exactly.
+TEST(Zahltext, VerschiebtUmZehnerpotenzen)
+{
+    EXPECT_EQ(Zahltext(450, ",", -3), "0,45");
+    EXPECT_EQ(Zahltext(1.234, ",", -3), "0,001234");
+    EXPECT_EQ(Zahltext(-100, ",", -3), "-0,1");
+    EXPECT_EQ(Zahltext(0.00185, ",", 3), "1,85");
+    EXPECT_EQ(Zahltext(0.00000375, ",", 6), "3,75");
+    EXPECT_EQ(Zahltext(1e150, ",", -3), "1e+147");
+}
+
 } // namespace

@@ -71,6 +71,20 @@ INSTANTIATE_TEST_SUITE_P(Texte, ZahlwertLesungen, testing::Values(
     Lesung{"kleinsterDouble", "5e-324", 5e-324}),
     [](const testing::TestParamInfo<Lesung>& info) { return std::string(info.param.name); });
 
+// How much of a text the number took, for the report's warning on what
+// follows it.
+TEST(Zahlwert, SagtWieWeitDieZahlReicht)
+{
+    EXPECT_EQ(Zahlwertlesung("30,5").laenge, 2u);
+    EXPECT_EQ(Zahlwertlesung("  450 m").laenge, 5u);
+    EXPECT_EQ(Zahlwertlesung("1.234.567").laenge, 5u);
+    EXPECT_EQ(Zahlwertlesung("4e").laenge, 1u);
+    EXPECT_EQ(Zahlwertlesung("1e5x").laenge, 3u);
+    EXPECT_EQ(Zahlwertlesung("0.000").laenge, 5u);
+    EXPECT_EQ(Zahlwertlesung("abc").laenge, 0u);
+    EXPECT_EQ(Zahlwertlesung("-").laenge, 0u);
+}
+
 TEST(Zahlwert, RundetKorrektWieDerCompiler)
 {
     EXPECT_EQ(Zahlwert("59.9"), 59.9);
