@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # The report of the same case from several builds (Linux, Windows, the
-# browser) must read the same, but for the line with the date and time:
+# browser) must read the same, but for the date and time it was made:
 #   tests/berichtsvergleich.sh linux.pdf windows.pdf browser.pdf
 set -euo pipefail
 [ $# -ge 2 ] || { echo "Aufruf: $0 erster.pdf zweiter.pdf …" >&2; exit 1; }
 text() {
-    pdftotext -enc UTF-8 "$1" - | grep -v '^Erstellt am '
+    pdftotext -enc UTF-8 "$1" - | sed -E 's/[0-9]{2}\.[0-9]{2}\.[0-9]{4} [0-9]{2}:[0-9]{2}/(Zeitpunkt)/'
 }
 erster=$(text "$1")
 status=0

@@ -290,11 +290,35 @@ async function sprache(browser, motor, adresse, code, komma) {
     writeFileSync(path.join(downloads, name), Buffer.from(inhalt, 'base64'));
     return name;
   };
+  // The title block dialog that comes before every report: the first time
+  // filled as the desktop builds' comparison case fills it, field by field
+  // (the Bearbeiter may come from an earlier visit), afterwards taken as it
+  // stands. Enter in a line field is OK.
+  const titelblock = async (ausfuellen) => {
+    await fensterort(seite, 'Bericht');
+    if (ausfuellen) {
+      const eintraege = ['Wohnhaus Muster', 'Innsbruck', 'Dach, Pos. 1', 'DI Erika Muster', 'Nachweis für den Bestand'];
+      for (const [i, eintrag] of eintraege.entries()) {
+        if (i > 0)
+          await taste(seite, false, 'Tab');
+        await taste(seite, true, 'a');
+        await seite.keyboard.type(eintrag);
+      }
+      await seite.keyboard.down('Shift');
+      await taste(seite, false, 'Tab');
+      await seite.keyboard.up('Shift');
+    }
+    await taste(seite, false, 'Enter');
+    await geschlossen(seite, 'Bericht');
+  };
+  let ausgefuellt = false;
   const bericht = async (wie) => {
     for (const alt of readdirSync(downloads))
       rmSync(path.join(downloads, alt));
     const vorher = await seite.evaluate(() => window.mitschnitt.geladen.length);
     await wie();
+    await titelblock(!ausgefuellt);
+    ausgefuellt = true;
     const pdf = await heruntergeladen(vorher);
     assert.ok(pdf, 'kein PDF heruntergeladen');
     assert.equal(pdf, `Schneelast Lastzone C-Stern ${z('1,234')} m Kehldächer 30°.pdf`);
@@ -306,6 +330,7 @@ async function sprache(browser, motor, adresse, code, komma) {
   copyFileSync(await bericht(() => taste(seite, true, 's')), path.join(arbeitsordner, `Bericht-Vergleich-${motor}-${code}.pdf`));
   const neuerTab = new Promise((fertig) => kontext.once('targetcreated', fertig));
   await taste(seite, true, 'p');
+  await titelblock(false);
   const geoeffnet = await warteAuf(() => seite.evaluate(() => window.mitschnitt.geoeffnet[0]), 'Bericht in einem Tab');
   assert.match(geoeffnet, /^blob:http:\/\/127\.0\.0\.1:/);
   await (await (await neuerTab).page())?.close();
