@@ -3,7 +3,9 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLineEdit>
+#if QT_CONFIG(textedit)
 #include <QPlainTextEdit>
+#endif
 #include <QSettings>
 #include <QVBoxLayout>
 
@@ -33,7 +35,11 @@ Berichtsdialog::Berichtsdialog(const Titelblatt& titel, QWidget* eltern) : QDial
     ort->setText(QString::fromStdString(titel.ort));
     bauteil->setText(QString::fromStdString(titel.bauteil));
     bearbeiter->setText(QString::fromStdString(titel.bearbeiter));
+#if QT_CONFIG(textedit)
     bemerkung->setPlainText(QString::fromStdString(titel.bemerkung));
+#else
+    bemerkung->setText(QString::fromStdString(titel.bemerkung));
+#endif
 }
 
 void Berichtsdialog::createControls()
@@ -43,11 +49,16 @@ void Berichtsdialog::createControls()
     ort = neuesFeld({}, QStringLiteral("Ort"), this);
     bauteil = neuesFeld({}, QStringLiteral("Bauteil"), this);
     bearbeiter = neuesFeld({}, QStringLiteral("Bearbeiter"), this);
+#if QT_CONFIG(textedit)
     bemerkung = new QPlainTextEdit(this);
-    bemerkung->setObjectName(QStringLiteral("Bemerkung"));
     // Tab goes on to the buttons, as in every other field of a form.
     bemerkung->setTabChangesFocus(true);
     bemerkung->setFixedHeight(bemerkung->fontMetrics().lineSpacing() * 4 + 12);
+#else
+    // The browser's Qt has no text editor: there the remark is one line.
+    bemerkung = new QLineEdit(this);
+#endif
+    bemerkung->setObjectName(QStringLiteral("Bemerkung"));
 
     auto* felder = new QFormLayout;
     felder->addRow(QStringLiteral("&Projekt:"), projekt);
@@ -69,7 +80,11 @@ void Berichtsdialog::createControls()
 Titelblatt Berichtsdialog::titelblatt() const
 {
     return {projekt->text().toStdString(), ort->text().toStdString(), bauteil->text().toStdString(),
+#if QT_CONFIG(textedit)
             bearbeiter->text().toStdString(), bemerkung->toPlainText().toStdString()};
+#else
+            bearbeiter->text().toStdString(), bemerkung->text().toStdString()};
+#endif
 }
 
 std::string GemerkterBearbeiter()

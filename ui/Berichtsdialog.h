@@ -3,6 +3,7 @@
 #include "Berichtsinhalt.h"
 
 #include <QDialog>
+#include <QtWidgets/qtwidgets-config.h>
 
 class QLineEdit;
 class QPlainTextEdit;
@@ -24,7 +25,11 @@ private:
     QLineEdit* ort = nullptr;
     QLineEdit* bauteil = nullptr;
     QLineEdit* bearbeiter = nullptr;
+#if QT_CONFIG(textedit)
     QPlainTextEdit* bemerkung = nullptr;
+#else
+    QLineEdit* bemerkung = nullptr;
+#endif
 };
 
 // The Bearbeiter, kept between runs in the platform's settings store: the
