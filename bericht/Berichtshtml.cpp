@@ -232,7 +232,7 @@ std::string lastfaelle(const Berichtsinhalt& d, const Formeltext& f)
         text += absatz("Lastfälle: " + MU1 + " · " + S0 + " auf beiden Dachhälften, oder " + MU1 + " · " + S0
                        + " auf der einen und " + MU2 + " · " + S0 + " auf der anderen, weniger belasteten Hälfte. "
                        "Für " + MU2 + " nennt die Tafel zwei Werte: bis 30° " + f.zahl(0.5) + " oder "
-                       + f.zahl(1) + ", zwischen 30° und 60° " + f.zahl(0.5) + " · (60 − α) / 30 oder " + MU1
+                       + "1" + d.dezimaltrenner + "0, zwischen 30° und 60° " + f.zahl(0.5) + " · (60 − α) / 30 oder " + MU1
                        + "; gerechnet ist mit dem ersten. Maßgebend ist der ungünstigste Lastfall.");
         text += absatz("Fußnote 1 der Tafel: Haben die beiden Dachseiten verschiedene Neigungen, wird jede Seite "
                        "als Hälfte des entsprechenden symmetrischen Satteldachs behandelt; maßgebend ist der "
