@@ -328,7 +328,17 @@ async function sprache(browser, motor, adresse, code, komma) {
     return path.join(downloads, pdf);
   };
   copyFileSync(await bericht(() => taste(seite, true, 's')), path.join(arbeitsordner, `Bericht-Vergleich-${motor}-${code}.pdf`));
-  const neuerTab = new Promise((fertig) => kontext.once('targetcreated', fertig));
+  // The tab, not a worker that the page starts meanwhile (the title block
+  // dialog comes first and gives it the time).
+  const neuerTab = new Promise((fertig) => {
+    const neu = (ziel) => {
+      if (ziel.type() === 'page') {
+        kontext.off('targetcreated', neu);
+        fertig(ziel);
+      }
+    };
+    kontext.on('targetcreated', neu);
+  });
   await taste(seite, true, 'p');
   await titelblock(false);
   const geoeffnet = await warteAuf(() => seite.evaluate(() => window.mitschnitt.geoeffnet[0]), 'Bericht in einem Tab');
