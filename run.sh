@@ -3,6 +3,13 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 . ./setup.sh
+hilfe "$@" <<'EOF'
+Aufruf: ./run.sh [cmake-Option …]
+Installiert fehlende Debian-Pakete (als root direkt, sonst mit sudo, sonst
+nennt es sie), baut schneelast in build/ (BUILD_DIR ändert den Ordner) und
+startet das Programm. Pakete: cmake g++ ninja-build pkgconf qt6-base-dev
+qt6-translations-l10n fonts-liberation dpkg-dev file.
+EOF
 . ./bauen.sh
 installiere $pakete_bauen
 baue

@@ -1,7 +1,9 @@
 # Installing what a command needs: the Debian packages of each suite, and
 # installiere, which installs those that are missing. Sourced, not run.
 
-pakete_bauen="cmake g++ ninja-build pkgconf qt6-base-dev qt6-translations-l10n fonts-liberation"
+# dpkg-dev and file serve the package target (cmake --build build --target
+# package), which a user may run after ./run.sh.
+pakete_bauen="cmake g++ ninja-build pkgconf qt6-base-dev qt6-translations-l10n fonts-liberation dpkg-dev file"
 pakete_test="libgtest-dev libbenchmark-dev locales xvfb xauth xdotool desktop-file-utils appstream dpkg-dev file time lintian poppler-utils qpdf"
 # What tests/frischesdebian.sh needs on this machine.
 pakete_frisch="debootstrap git xvfb openbox wmctrl xdotool"
@@ -20,6 +22,18 @@ pakete_webbau="emscripten libclang-rt-dev dpkg-dev googletest nodejs python3-fon
 # engines (WebKitGTK's on Xvfb), tesseract (which with imagemagick reads the
 # windows as a user does), poppler to read the report.
 pakete_web="chromium firefox-esr webkit2gtk-driver xvfb xauth nodejs brotli tesseract-ocr tesseract-ocr-deu imagemagick poppler-utils"
+
+# Where the first argument asks for help (-h, --help), prints the text on
+# standard input and ends the script before it does anything else:
+#   hilfe "$@" <<'EOF' … EOF
+hilfe() {
+    case ${1:-} in
+    -h | --help)
+        cat
+        exit 0
+        ;;
+    esac
+}
 
 als_root() {
     if [ "$(id -u)" -eq 0 ]; then

@@ -4,6 +4,13 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 . ./setup.sh
+hilfe "$@" <<'EOF'
+Aufruf: ./test.sh [cmake-Option …]
+Wie ./run.sh, mit Tests und Benchmarks gebaut, und führt dann jeden Test
+aus (ctest). BUILD_DIR ändert den Bauordner (build). Installiert dazu
+GoogleTest, Google Benchmark, Xvfb, poppler-utils, qpdf, lintian und was die
+Tests sonst brauchen, und erzeugt die Locale de_AT.UTF-8.
+EOF
 . ./bauen.sh
 installiere $pakete_bauen $pakete_test
 

@@ -11,6 +11,14 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 . ./setup.sh
+hilfe "$@" <<'EOF'
+Aufruf: ./web.sh [cmake-Option …]
+Baut schneelast für den Browser (Qt 6.8 für WebAssembly mit emscripten aus
+Debian 13; unter Debian 12 in einer Debian-13-Wurzel, dafür braucht es
+root-Rechte) und testet die Seite in Chromium, Firefox ESR und WebKitGTK.
+Hinterlässt die Dateien der Seite in build-web/. Installiert emscripten,
+nodejs, chromium, firefox-esr, webkit2gtk-driver, tesseract-ocr und mehr.
+EOF
 . ./bauen.sh
 installiere $pakete_web
 command -v npm >/dev/null || installiere npm

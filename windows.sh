@@ -7,6 +7,13 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 . ./setup.sh
+hilfe "$@" <<'EOF'
+Aufruf: ./windows.sh [cmake-Option …]
+Baut schneelast für 64-Bit-Windows mit MinGW-w64 (Qt einmal aus Debians
+Quellpaket, in den Cache ~/.cache/schneelast), testet es unter Wine und
+hinterlässt in build-windows/ das Installationsprogramm und das ZIP.
+Installiert MinGW-w64, Wine, NSIS und die Quellen von Qt und GoogleTest.
+EOF
 . ./bauen.sh
 installiere $pakete_bauen $pakete_windows
 

@@ -3,7 +3,14 @@
 # same run:  bench/alle.sh [build directory]
 # The start-up part needs Xvfb, xev and GNU time.
 set -euo pipefail
+. "$(dirname "$0")/../setup.sh"
+hilfe "$@" <<'EOF'
+Aufruf: bench/alle.sh [Bauordner]
+Führt jeden Benchmark aus (nach ./test.sh) und gibt jede Zahl neben ihrer
+Referenz aus demselben Lauf aus. Installiert xvfb, x11-utils und time.
+EOF
 cd "$(dirname "$0")/.."
+installiere xvfb x11-utils time
 build=${1:-build}
 
 # name,iterations,real_time,cpu_time,time_unit,...: the median of five runs, in ns.

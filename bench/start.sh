@@ -6,6 +6,13 @@
 #   bench/start.sh [build directory] [runs]
 # Needs Xvfb, xev and GNU time (Debian packages xvfb, x11-utils, time).
 set -euo pipefail
+. "$(dirname "$0")/../setup.sh"
+hilfe "$@" <<'EOF'
+Aufruf: bench/start.sh [Bauordner] [Starts]
+Misst Start bis zum sichtbaren Fenster und höchsten Speicher neben zwei
+Referenzfenstern, abwechselnd (31 Starts), unter Xvfb. Braucht xvfb,
+x11-utils und time.
+EOF
 build=${1:-build}
 laeufe=${2:-31}
 protokoll=$(mktemp)

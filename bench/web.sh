@@ -5,6 +5,13 @@
 # second start from the service worker's cache, median of 11 loads each.
 #   bench/web.sh [folder]     (build-web by default, as ./web.sh leaves it)
 set -euo pipefail
+. "$(dirname "$0")/../setup.sh"
+hilfe "$@" <<'EOF'
+Aufruf: bench/web.sh [Ordner]
+Misst den Browser-Bau (build-web/ nach ./web.sh): Größe aller Dateien mit
+brotli und die Zeit bis zum ersten Fenster in Chromium. Braucht chromium,
+nodejs und brotli.
+EOF
 cd "$(dirname "$0")/.."
 ordner=${1:-build-web}
 [ -d tests/web/node_modules ] || (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)

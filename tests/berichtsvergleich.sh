@@ -3,6 +3,13 @@
 # browser) must read the same, but for the date and time it was made:
 #   tests/berichtsvergleich.sh linux.pdf windows.pdf browser.pdf
 set -euo pipefail
+. "$(dirname "$0")/../setup.sh"
+hilfe "$@" <<'EOF'
+Aufruf: tests/berichtsvergleich.sh erster.pdf zweiter.pdf …
+Vergleicht den Text (pdftotext) der Berichte desselben Falls aus mehreren
+Bauten (Linux, Windows, Browser), ohne Datum und Uhrzeit. Braucht
+poppler-utils.
+EOF
 [ $# -ge 2 ] || { echo "Aufruf: $0 erster.pdf zweiter.pdf …" >&2; exit 1; }
 text() {
     pdftotext -enc UTF-8 "$1" - | sed -E 's/[0-9]{2}\.[0-9]{2}\.[0-9]{4} [0-9]{2}:[0-9]{2}/(Zeitpunkt)/'

@@ -11,6 +11,13 @@
 # every run unpacks a fresh copy of it. Needs root (debootstrap, chroot,
 # mounts); installs what it needs on this machine.
 set -euo pipefail
+. "$(dirname "$0")/../setup.sh"
+hilfe "$@" <<'EOF'
+Aufruf: tests/frischesdebian.sh bookworm|trixie
+Probiert ./run.sh und ./test.sh wie ein neuer Benutzer in einer frischen
+Debian-Wurzel (debootstrap) aus einem frischen Klon. Braucht root;
+installiert debootstrap, git, xvfb, openbox, wmctrl und xdotool.
+EOF
 release=${1:?"Aufruf: $0 bookworm|trixie"}
 projekt=$(cd "$(dirname "$0")/.." && pwd)
 titel='^Schnee- und Eislasten  \(ÖNorm B 4013\)$'

@@ -3,6 +3,13 @@
 # of seconds (60 by default) from the committed seeds. A finding fails the run
 # and leaves its input as crash-* in the current directory.
 set -euo pipefail
+. "$(dirname "$0")/../setup.sh"
+hilfe "$@" <<'EOF'
+Aufruf: tests/fuzz.sh [Sekunden]
+Baut den Fuzzer mit clang in build-fuzz/ und lässt ihn so viele Sekunden
+laufen (60). Ein Fund bleibt als crash-* im aktuellen Ordner. Installiert
+clang und dessen Sanitizer-Laufzeit.
+EOF
 cd "$(dirname "$0")/.."
 . ./setup.sh
 . ./bauen.sh

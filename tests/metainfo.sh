@@ -2,6 +2,12 @@
 # Validates AppStream data the way this release's appstreamcli sees it, once
 # without and once with its network checks:  tests/metainfo.sh datei.xml
 set -euo pipefail
+. "$(dirname "$0")/../setup.sh"
+hilfe "$@" <<'EOF'
+Aufruf: tests/metainfo.sh datei.metainfo.xml
+Prüft die AppStream-Daten mit appstreamcli, ohne und mit Netzprüfungen.
+Braucht appstream.
+EOF
 datei=$1
 version=$(appstreamcli --version | sed -n 's/.*version: *\([0-9.]*\).*/\1/p' | head -n 1)
 optionen=()

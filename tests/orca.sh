@@ -5,6 +5,13 @@
 #   tests/orca.sh build/app/schneelast
 # Needs orca, at-spi2-core, dbus, xvfb and xdotool.
 set -euo pipefail
+. "$(dirname "$0")/../setup.sh"
+hilfe "$@" <<'EOF'
+Aufruf: tests/orca.sh build/app/schneelast
+Prüft mit dem Bildschirmleser Orca, dass ein Tastendruck, der die Ergebnisse
+ändert, sie vorlesen lässt. Braucht orca, at-spi2-core, dbus, xvfb, xdotool.
+EOF
+[ $# -ge 1 ] || { echo "Aufruf: tests/orca.sh build/app/schneelast: es fehlt das Programm, das Orca vorlesen soll (tests/orca.sh --help)" >&2; exit 2; }
 programm=$(realpath "$1")
 hier=$(cd "$(dirname "$0")" && pwd)
 

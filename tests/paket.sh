@@ -2,6 +2,12 @@
 # Builds the Debian package from the build tree and checks what it holds and
 # what it depends on.
 set -euo pipefail
+. "$(dirname "$0")/../setup.sh"
+hilfe "$@" <<'EOF'
+Aufruf: tests/paket.sh build
+Baut aus dem Bauordner das Debian-Paket und prüft Inhalt, Abhängigkeiten
+und lintian. Braucht dpkg-dev, file und lintian.
+EOF
 build=$1
 ausgabe=$(mktemp -d)
 trap 'rm -rf "$ausgabe"' EXIT

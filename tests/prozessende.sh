@@ -4,6 +4,12 @@
 # (OK is the default) end the process itself.
 #   tests/prozessende.sh build/app/schneelast
 set -euo pipefail
+. "$(dirname "$0")/../setup.sh"
+hilfe "$@" <<'EOF'
+Aufruf: tests/prozessende.sh build/app/schneelast
+Bedient das Programm unter Xvfb wie ein Benutzer und prüft, wie es endet.
+Braucht xvfb und xdotool.
+EOF
 programm=$1
 
 . "$(dirname "$0")/xvfb.sh"

@@ -5,6 +5,12 @@
 # uninstalls it again. Expects WINEPREFIX (windows.sh sets it).
 #   tests/windowsinstaller.sh build-windows/schneelast-1.0.0-win64.exe
 set -euo pipefail
+. "$(dirname "$0")/../setup.sh"
+hilfe "$@" <<'EOF'
+Aufruf: tests/windowsinstaller.sh build-windows/schneelast-<Version>-win64.exe
+Installiert schneelast unter Wine, startet und beendet es und deinstalliert
+es wieder. Erwartet WINEPREFIX (windows.sh setzt ihn).
+EOF
 installer=$(realpath "$1")
 hier=$(cd "$(dirname "$0")" && pwd)
 : "${WINEPREFIX:?WINEPREFIX fehlt}"
