@@ -74,6 +74,17 @@ private slots:
         }
     }
 
+    // Screen readers hear both windows as windows, with their titles.
+    void fensterSindFensterFuerBildschirmleser()
+    {
+        for (QWidget* fenster : {static_cast<QWidget*>(form.get()), static_cast<QWidget*>(hilfe())}) {
+            QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(fenster);
+            QVERIFY(zugang);
+            QCOMPARE(zugang->role(), QAccessible::Window);
+            QCOMPARE(zugang->text(QAccessible::Name), fenster->windowTitle());
+        }
+    }
+
     void bilderSindBeschrieben()
     {
         for (const char* name : {"Image1", "Image2"}) {

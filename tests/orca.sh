@@ -67,6 +67,25 @@ xdotool windowfocus --sync "$fenster"
 # Orca has to have presented the focused zone list before the keys come.
 for _ in $(seq 300); do grep -q "SPEECH OUTPUT: 'Lastzone B" "$arbeit/orca.txt" && break; sleep 0.1; done
 
+# The main window is a window to AT-SPI ("frame"), not a "filler".
+rolle=$(/usr/bin/python3 - <<'PY'
+import gi
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi
+desktop = Atspi.get_desktop(0)
+for i in range(desktop.get_child_count()):
+    anwendung = desktop.get_child_at_index(i)
+    if anwendung is None or anwendung.get_name() != "schneelast":
+        continue
+    for k in range(anwendung.get_child_count()):
+        fenster = anwendung.get_child_at_index(k)
+        if fenster.get_name().startswith("Schnee- und Eislasten"):
+            print(fenster.get_role_name())
+PY
+)
+[ "$rolle" = frame ] || { echo "the main window is a \"$rolle\" to AT-SPI, not a frame"; exit 1; }
+echo "AT-SPI: the main window is a frame"
+
 # Tab leads to "Beenden", then to the altitude field: 450 becomes 4500, and
 # both lines change.
 xdotool key --delay 100 Tab Tab End 0

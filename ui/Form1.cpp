@@ -6,6 +6,7 @@
 #include "Bild.h"
 #include "Farben.h"
 #include "Fenstermasse.h"
+#include "Fensterrolle.h"
 #include "Form2.h"
 #include "Platzieren.h"
 #include "Rechnen.h"
@@ -109,6 +110,7 @@ Form1::~Form1() = default;
 // set, read them and leave "Label1" where no line is written yet.
 void Form1::createControls()
 {
+    Fensterrolle();
     setWindowTitle(QStringLiteral("Schnee- und Eislasten  (ÖNorm B 4013)"));
     setFont(Schrift(8.25));
     resize(form1Groesse);

@@ -2,6 +2,7 @@
 
 #include "Bild.h"
 #include "Fenstermasse.h"
+#include "Fensterrolle.h"
 #include "Platzieren.h"
 #include "Schrift.h"
 
@@ -32,6 +33,7 @@ Form2::Form2()
 
 void Form2::createControls()
 {
+    Fensterrolle();
     setWindowTitle(QStringLiteral("Hilfe"));
     setFont(Schrift(8.25));
     resize(form2Groesse);
