@@ -353,7 +353,9 @@ private slots:
             QVERIFY(pdf.startsWith("%PDF-1.4\n"));
             QVERIFY(pdf.contains("/OutputIntents ["));
             QVERIFY(pdf.contains("/S/GTS_PDFA1"));
-            static const QRegularExpression kennung(QStringLiteral("trailer\\s*<<[^>]*/ID \\[ ?<([0-9a-f]{32})> <\\1> ?\\]"));
+            // Qt 6.4 writes the identifier as 32 hex digits, Qt 6.8 as the
+            // hex of a UUID's text.
+            static const QRegularExpression kennung(QStringLiteral("trailer\\s*<<[^>]*/ID \\[ ?<[0-9a-fA-F]+> ?<[0-9a-fA-F]+> ?\\]"));
             QVERIFY(kennung.match(QString::fromLatin1(pdf)).hasMatch());
             const QString qpdf = QStandardPaths::findExecutable(QStringLiteral("qpdf"));
             if (!qpdf.isEmpty())

@@ -14,10 +14,9 @@ EOF
 text() {
     pdftotext -enc UTF-8 "$1" - | sed -E 's/[0-9]{2}\.[0-9]{2}\.[0-9]{4} [0-9]{2}:[0-9]{2}/(Zeitpunkt)/'
 }
-erster=$(text "$1")
 status=0
 for datei in "${@:2}"; do
-    if ! diff -u --label "$1" --label "$datei" <(echo "$erster") <(text "$datei"); then
+    if ! diff -u --label "$1" --label "$datei" <(text "$1") <(text "$datei"); then
         echo "Der Bericht aus $datei liest sich anders als der aus $1" >&2
         status=1
     fi
