@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
-# Runs every benchmark and prints each figure next to its reference from the
-# same run:  bench/alle.sh [build directory]
-# The start-up part needs Xvfb, xev and GNU time.
+# Measures every row of the performance table on two cores, each figure next
+# to its reference from the same run:  bench/alle.sh [build directory]
 set -euo pipefail
 . "$(dirname "$0")/../setup.sh"
 hilfe "$@" <<'EOF'
 Aufruf: bench/alle.sh [Bauordner]
-Führt jeden Benchmark aus (nach ./test.sh) und gibt jede Zahl neben ihrer
-Referenz aus demselben Lauf aus. Installiert xvfb, x11-utils und time.
+Misst jede Zeile der Leistungstabelle in docs/entwickeln.md, auf zwei Kernen
+(taskset -c 0,1): die Benchmarks (Median aus fünf Wiederholungen, nach
+./test.sh), den Start (31 abwechselnde Starts) und, wo ./web.sh build-web/
+hinterlassen hat, den Browser-Bau. Jede Zahl steht neben ihrer Referenz aus
+demselben Lauf. Installiert xvfb, x11-utils und time.
 EOF
 cd "$(dirname "$0")/.."
 installiere xvfb x11-utils time
@@ -22,9 +24,11 @@ median() {
             print $1, $4 * f }'
 }
 
+# Every figure on the same two cores, as a small machine has them.
+kerne=(taskset -c 0,1)
 {
-    median "$build/bench/RechnenBench"
-    median "$build/bench/FensterBench"
+    median "${kerne[@]}" "$build/bench/RechnenBench"
+    median "${kerne[@]}" "$build/bench/FensterBench"
 } | LC_ALL=C awk '{ t[$1] = $2 }
     function zeile(name, einheit, teiler, ref) {
         printf "%-20s %10.1f %s   %5.2f x %s\n", name, t[name] / teiler, einheit, t[name] / t[ref], ref }
@@ -37,4 +41,9 @@ median() {
         zeile("Bericht_Schlimmstenfalls", "ms", 1e6, "Referenz_EinzeiligesPdf")
     }'
 
-"$(dirname "$0")/start.sh" "$build"
+"${kerne[@]}" bench/start.sh "$build" 31
+if [ -d build-web ]; then
+    "${kerne[@]}" bench/web.sh build-web
+else
+    echo "Kein build-web/ von ./web.sh: die Zeilen des Browsers fehlen."
+fi

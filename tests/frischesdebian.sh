@@ -5,7 +5,8 @@
 #   tests/frischesdebian.sh bookworm|trixie
 # First ./run.sh on an Xvfb of this machine: its main window must appear and,
 # closed by its close box, end ./run.sh with status 0. Then ./test.sh, with
-# warnings as errors, and every test must pass.
+# warnings as errors, and every test must pass. After each, the manual cmake
+# commands of docs/entwickeln.md that follow it.
 #
 # The debootstrap result is kept in the cache (bauen.sh: debian_wurzel);
 # every run unpacks a fresh copy of it. Needs root (debootstrap, chroot,
@@ -117,11 +118,26 @@ kill "$wm_pid" "$xvfb_pid" 2>/dev/null || true
 wm_pid=""
 xvfb_pid=""
 
+# The manual commands of the contributors' guide, each after the command it
+# names: the program and its package after ./run.sh, the tests after
+# ./test.sh.
+von_hand() {
+    log "von Hand: $1"
+    if ! in_wurzel TERM=dumb bash -c "$1" >"$arbeit/hand.log" 2>&1; then
+        tail -n 40 "$arbeit/hand.log"
+        echo "[$release] FEHLER: $1"
+        exit 1
+    fi
+}
+von_hand "cmake -G Ninja -S . -B build && cmake --build build"
+von_hand "cmake --build build --target package && ls build/schneelast_*.deb"
+
 log "./test.sh"
 if ! in_wurzel TERM=dumb ./test.sh -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >"$arbeit/test.log" 2>&1; then
     tail -n 60 "$arbeit/test.log"
     echo "[$release] FEHLER: ./test.sh"
     exit 1
 fi
+von_hand "cmake -G Ninja -S . -B build -DBUILD_TESTING=ON && cmake --build build && ctest --test-dir build"
 grep -E 'tests passed|Total Test time' "$arbeit/test.log" | sed "s/^/[$release] /"
 log "beide Befehle bestanden"
