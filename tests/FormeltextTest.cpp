@@ -1,3 +1,4 @@
+#include "Formbeiwerte.h"
 #include "Formeltext.h"
 
 #include <gtest/gtest.h>
@@ -7,9 +8,11 @@
 
 namespace {
 
+// A coefficient as the pass sets it: the roof type, mu1 or mu2, the pitch.
 struct Beiwert {
     const char* name;
-    Beiwertformel formel;
+    Dachform dach;
+    bool zweiter;
     double alpha;
     const char* text;
     bool genau;
@@ -20,22 +23,6 @@ void PrintTo(const Beiwert& b, std::ostream* os)
     *os << b.name;
 }
 
-double tabellenwert(Beiwertformel formel, double alpha)
-{
-    switch (formel) {
-    case Beiwertformel::sechzigMinusAlpha:
-        return (60 - alpha) / 30;
-    case Beiwertformel::halbeSechzigMinusAlpha:
-        return (60 - alpha) * 0.5 / 30;
-    case Beiwertformel::alphaPlus10:
-        return (alpha + 10) / 20;
-    case Beiwertformel::alphaPlus30:
-        return (alpha + 30) / 30;
-    default:
-        return 0;
-    }
-}
-
 class BeiwertAlsZahl : public testing::TestWithParam<Beiwert> {};
 
 // A coefficient prints exactly where it can, and the printed value is the
@@ -43,25 +30,28 @@ class BeiwertAlsZahl : public testing::TestWithParam<Beiwert> {};
 TEST_P(BeiwertAlsZahl, GenauOderAlsBruch)
 {
     const Beiwert& b = GetParam();
-    const double wert = tabellenwert(b.formel, b.alpha);
-    const Gedruckt g = Formeltext(",").beiwert(b.formel, b.alpha, wert);
+    Lastwerte werte;
+    const Formbeiwertweg weg = Formbeiwerte(b.dach, b.alpha, werte);
+    const double wert = b.zweiter ? werte.mu2 : werte.mu1;
+    const Gedruckt g = Formeltext(",").beiwert(b.zweiter ? *weg.mu2 : weg.mu1, b.alpha, wert);
     EXPECT_EQ(g.text, b.text);
     EXPECT_EQ(g.genau, b.genau);
     EXPECT_NEAR(g.wert, wert, b.genau ? 1e-15 : 5e-7);
 }
 
 INSTANTIATE_TEST_SUITE_P(Neigungen, BeiwertAlsZahl, testing::Values(
-    Beiwert{"halb", Beiwertformel::sechzigMinusAlpha, 45, "0,5", true},
-    Beiwert{"neunundfuenfzigSechzigstel", Beiwertformel::sechzigMinusAlpha, 30.5, "59/60", true},
-    Beiwert{"dreihundertstel", Beiwertformel::sechzigMinusAlpha, 59.9, "1/300", true},
-    Beiwert{"halbeDachhaelfte", Beiwertformel::halbeSechzigMinusAlpha, 30.5, "59/120", true},
-    Beiwert{"kehleEndlich", Beiwertformel::alphaPlus10, 10.5, "1,025", true},
-    Beiwert{"shedDrittel", Beiwertformel::alphaPlus30, 20, "5/3", true},
-    Beiwert{"shedNegativ", Beiwertformel::alphaPlus30, -60, "−1", true},
-    Beiwert{"shedNegativerBruch", Beiwertformel::alphaPlus30, -40, "−1/3", true},
-    Beiwert{"vierStellenEndlich", Beiwertformel::sechzigMinusAlpha, 45.123, "0,4959", true},
-    Beiwert{"langerNennerGerundet", Beiwertformel::sechzigMinusAlpha, 45.1234, "0,495887", false},
-    Beiwert{"winzigGerundet", Beiwertformel::alphaPlus30, 0.00001, "1", false}),
+    Beiwert{"halb", Dachform::Pultdach, false, 45, "0,5", true},
+    Beiwert{"neunundfuenfzigSechzigstel", Dachform::Pultdach, false, 30.5, "59/60", true},
+    Beiwert{"dreihundertstel", Dachform::Pultdach, false, 59.9, "1/300", true},
+    Beiwert{"halbeDachhaelfte", Dachform::Satteldach, true, 30.5, "59/120", true},
+    Beiwert{"kehleEndlich", Dachform::Kehldach, true, 10.5, "1,025", true},
+    Beiwert{"shedDrittel", Dachform::Sheddach, true, 20, "5/3", true},
+    Beiwert{"shedNegativ", Dachform::Sheddach, true, -60, "−1", true},
+    Beiwert{"shedNegativerBruch", Dachform::Sheddach, true, -40, "−1/3", true},
+    Beiwert{"vierStellenEndlich", Dachform::Pultdach, false, 45.123, "0,4959", true},
+    Beiwert{"langerNennerGerundet", Dachform::Pultdach, false, 45.1234, "0,495887", false},
+    Beiwert{"winzigGerundet", Dachform::Sheddach, true, 0.00001, "1", false},
+    Beiwert{"festerWert", Dachform::Kehldach, true, 75, "2", true}),
     [](const testing::TestParamInfo<Beiwert>& info) { return std::string(info.param.name); });
 
 TEST(Formeltext, RundetOhneNullenAmEnde)

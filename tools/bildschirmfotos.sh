@@ -20,16 +20,6 @@ arbeit=$(mktemp -d)
 programm=""
 trap 'kill $programm "${xvfb_pid:-}" 2>/dev/null || true; rm -rf "$arbeit"' EXIT
 
-fenster() {
-    local id=""
-    for _ in $(seq 100); do
-        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) && [ -n "$id" ] && break
-        sleep 0.1
-    done
-    [ -n "$id" ] || { echo "kein Fenster „$1“" >&2; exit 1; }
-    echo "$id"
-}
-
 if [ -x build/app/schneelast ]; then
     starte_xvfb
     # The program's own settings and Qt's stay out of the user's.
