@@ -14,6 +14,7 @@ Erneuert die Bildschirmfotos in docs/ aus den Bauten von ./test.sh,
 mit pdftoppm, das Windows-Programm unter Wine, die Seite aus dem Seitentest
 in Chromium. Installiert xvfb, xdotool, imagemagick und poppler-utils.
 EOF
+. ./bauen.sh
 installiere xvfb xdotool imagemagick poppler-utils
 . tests/xvfb.sh
 arbeit=$(mktemp -d)
@@ -57,7 +58,9 @@ fi
 seitentest=$(ls -td build-wasm/seitentest/seitentest-* 2>/dev/null | head -n 1 || true)
 if [ -n "$seitentest" ] && [ -f "$seitentest/Seite-Chromium-de-AT.png" ]; then
     cp "$seitentest/Seite-Chromium-de-AT.png" docs/browser.png
-    convert "$seitentest/Telefon.png" -crop 390x480+0+0 +repage docs/telefon.png
+    # The phone shot is at three device pixels per CSS pixel; the window lies
+    # a little below the top.
+    convert "$seitentest/Telefon.png" -resize 390x -crop 390x480+0+200 +repage docs/telefon.png
     echo "docs/browser.png, docs/telefon.png erneuert"
 else
     echo "Kein Seitentest von ./web.sh: docs/browser.png und docs/telefon.png bleiben."
