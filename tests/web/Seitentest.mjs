@@ -318,6 +318,11 @@ async function sprache(browser, motor, adresse, code, komma) {
     const vorher = await seite.evaluate(() => window.mitschnitt.geladen.length);
     await wie();
     await titelblock(!ausgefuellt);
+    // The Bearbeiter is the program's one kept setting, in the page's local
+    // storage.
+    if (!ausgefuellt)
+      await warteAuf(() => seite.evaluate(() => JSON.stringify({ ...localStorage }).includes('DI Erika Muster')),
+                     'Bearbeiter im lokalen Speicher');
     ausgefuellt = true;
     const pdf = await heruntergeladen(vorher);
     assert.ok(pdf, 'kein PDF heruntergeladen');
