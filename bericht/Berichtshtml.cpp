@@ -5,6 +5,7 @@
 #include "Warnungen.h"
 #include "Zahltext.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <vector>

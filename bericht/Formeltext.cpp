@@ -5,9 +5,11 @@
 #include "Zahltext.h"
 #include "Zahlwert.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numeric>
 #include <optional>
+#include <utility>
 
 namespace {
 

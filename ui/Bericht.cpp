@@ -13,7 +13,6 @@
 #include <QRegularExpression>
 #include <QTextDocument>
 #include <QTextOption>
-#include <QTimeZone>
 
 namespace {
 
