@@ -131,6 +131,8 @@ von_hand() {
 }
 von_hand "cmake -G Ninja -S . -B build && cmake --build build"
 von_hand "cmake --build build --target package && ls build/schneelast_*.deb"
+# The README's install and removal, as root here, where a user types sudo.
+von_hand "DEBIAN_FRONTEND=noninteractive apt-get install -y -qq ./build/schneelast_*.deb && test -x /usr/bin/schneelast && apt-get remove -y -qq schneelast && ! test -e /usr/bin/schneelast"
 
 log "./test.sh"
 if ! in_wurzel TERM=dumb ./test.sh -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >"$arbeit/test.log" 2>&1; then
