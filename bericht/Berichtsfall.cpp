@@ -1,15 +1,5 @@
 #include "Berichtsfall.h"
 
-#include <array>
-
-namespace {
-
-constexpr std::array<const char*, anzahlLastzonen> zonen{"Lastzone A", "Lastzone B", "Lastzone C", "Lastzone C*",
-                                                          "Lastzone D"};
-constexpr std::array<const char*, anzahlDachformen> daecher{"Pultdächer", "Satteldächer", "Kehldächer", "Sheddächer"};
-
-} // namespace
-
 Berichtsinhalt Berichtsfall(int zone, std::string_view hoehe, int dach, std::string_view neigung,
                             std::string_view dezimaltrenner)
 {
@@ -17,9 +7,9 @@ Berichtsinhalt Berichtsfall(int zone, std::string_view hoehe, int dach, std::str
     const Ergebniszeilen zeilen = Rechnen(zone, hoehe, dach, neigung, inhalt.werte, dezimaltrenner);
     inhalt.weg = zeilen.weg;
     if (zone >= 0 && zone < anzahlLastzonen)
-        inhalt.zone = inhalt.zoneGetippt = zonen[static_cast<std::size_t>(zone)];
+        inhalt.zone = inhalt.zoneGetippt = lastzonenEintraege[static_cast<std::size_t>(zone)];
     if (dach >= 0 && dach < anzahlDachformen)
-        inhalt.dach = inhalt.dachGetippt = daecher[static_cast<std::size_t>(dach)];
+        inhalt.dach = inhalt.dachGetippt = dachformEintraege[static_cast<std::size_t>(dach)];
     inhalt.hoehe = hoehe;
     inhalt.neigung = neigung;
     inhalt.zeile4 = zeilen.schneeregellast;

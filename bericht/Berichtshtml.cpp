@@ -368,11 +368,10 @@ constexpr std::size_t eintragZeichen = 100;
 constexpr std::size_t bemerkungZeilen = 6;
 constexpr std::size_t bemerkungZeichen = 160;
 
-std::string titelblock(const Berichtsinhalt& d)
+std::string titelblock(const Berichtsinhalt& d, const Formeltext& f)
 {
     const Titelblatt& t = d.titel;
     const auto eintrag = [](const std::string& text) { return Gekuerzt(text, eintragZeichen); };
-    const Formeltext f(d.dezimaltrenner);
     std::vector<std::string> kurz;
     if (d.weg.zone)
         kurz.push_back("Lastzone " + zonenname(d.weg.zone->zone) + ", " + f.zahl(d.weg.zone->h) + " m");
@@ -467,7 +466,7 @@ std::string Berichtshtml(const Berichtsinhalt& d)
     Gedruckt mu2;
     std::string text = std::string("<html lang=\"de-AT\"><head><meta charset=\"utf-8\"><title>") + Html(Berichtstitel(d))
         + "</title>\n" + stil + "</head><body>\n";
-    text += titelblock(d);
+    text += titelblock(d, f);
     text += warnkasten(Warnen(d));
     text += ueberschrift("Grundlagen") + grundlagen();
     text += ueberschrift("Eingaben") + eingaben(d, f);

@@ -1,6 +1,6 @@
-#include "Anwendung.h"
 #include "Bericht.h"
 #include "Berichtsfall.h"
+#include "Fenstertest.h"
 
 #include <QLocale>
 #include <QProcess>
@@ -218,11 +218,5 @@ private slots:
     }
 };
 
-int main(int argc, char* argv[])
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    Anwendung anwendung(argc, argv);
-    BerichtRasterTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+FENSTERTEST_MAIN(BerichtRasterTest)
 #include "BerichtRasterTest.moc"

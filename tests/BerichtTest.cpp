@@ -157,12 +157,9 @@ private:
             if (drucker.printerState() == QPrinter::Error)
                 qFatal("cannot print to %s", qPrintable(datei));
         }
-        QFile f(datei);
-        if (!f.open(QIODevice::ReadWrite))
-            qFatal("cannot read %s", qPrintable(datei));
-        QByteArray pdf = f.readAll();
-        if (!BerichtPdfBeschriften(pdf, *gedruckt) || !f.resize(0) || f.write(pdf) != pdf.size())
-            qFatal("cannot give %s its metadata", qPrintable(datei));
+        const QString fehler = BerichtPdfBeschriften(datei, *gedruckt);
+        if (!fehler.isEmpty())
+            qFatal("cannot give %s its metadata: %s", qPrintable(datei), qPrintable(fehler));
         return datei;
     }
 

@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFontDatabase>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -121,6 +122,48 @@ QByteArray xrefEintrag(qsizetype ort)
     return QByteArray::number(ort).rightJustified(10, '0') + " 00000 n \n";
 }
 
+// Qt writes no author into a PDF, neither into its document information nor
+// into its XMP. An incremental update, as PDF allows and PDF/A keeps, gives
+// the information dictionary and the metadata stream new versions under
+// their old numbers; the file before it stays byte for byte.
+bool beschriften(QByteArray& pdf, const Berichtsinhalt& inhalt)
+{
+    static const QRegularExpression anhang(QStringLiteral(
+        "trailer\\s*<<\\s*/Size (\\d+)\\s*/Info (\\d+) 0 R\\s*/Root (\\d+) 0 R\\s*(/ID \\[[^\\]]*\\])\\s*>>\\s*"
+        "startxref\\s*(\\d+)\\s*%%EOF\\s*$"));
+    const QString text = QString::fromLatin1(pdf);
+    const QRegularExpressionMatch schluss = anhang.match(text);
+    if (!schluss.hasMatch())
+        return false;
+    const QRegularExpression katalog(QStringLiteral("\\n%1 0 obj\\s*<<[^>]*/Metadata (\\d+) 0 R").arg(schluss.captured(3)));
+    const QRegularExpressionMatch metadaten = katalog.match(text);
+    if (!metadaten.hasMatch())
+        return false;
+    const QByteArray info = schluss.captured(2).toLatin1();
+    const QByteArray xmpObjekt = metadaten.captured(1).toLatin1();
+
+    const Zeitstempel zeit = zeitstempel(QDateTime::currentDateTime());
+    const QString programm = QString::fromStdString(inhalt.programm);
+    const QByteArray beschreibung = xmp(titel(inhalt), autor(inhalt), programm, zeit.xmp);
+
+    QByteArray neu = "\n";
+    const qsizetype infoOrt = pdf.size() + neu.size();
+    neu += info + " 0 obj\n<<\n/Title " + pdfText(titel(inhalt)) + "\n/Author " + pdfText(autor(inhalt))
+        + "\n/Creator " + pdfText(programm) + "\n/Producer " + pdfText(hersteller) + "\n/CreationDate " + zeit.pdf
+        + "\n/ModDate " + zeit.pdf + "\n>>\nendobj\n";
+    const qsizetype xmpOrt = pdf.size() + neu.size();
+    neu += xmpObjekt + " 0 obj\n<<\n/Type /Metadata /Subtype /XML\n/Length "
+        + QByteArray::number(beschreibung.size()) + "\n>>\nstream\n" + beschreibung + "\nendstream\nendobj\n";
+    const qsizetype xrefOrt = pdf.size() + neu.size();
+    neu += "xref\n0 1\n0000000000 65535 f \n" + info + " 1\n" + xrefEintrag(infoOrt) + xmpObjekt + " 1\n"
+        + xrefEintrag(xmpOrt);
+    neu += "trailer\n<<\n/Size " + schluss.captured(1).toLatin1() + "\n/Info " + info + " 0 R\n/Root "
+        + schluss.captured(3).toLatin1() + " 0 R\n/Prev " + schluss.captured(5).toLatin1() + "\n"
+        + schluss.captured(4).toLatin1() + "\n>>\nstartxref\n" + QByteArray::number(xrefOrt) + "\n%%EOF\n";
+    pdf += neu;
+    return true;
+}
+
 } // namespace
 
 std::string Programmname()
@@ -193,48 +236,22 @@ QByteArray BerichtPdf(const Berichtsinhalt& inhalt)
         schreiber.setCreator(QString::fromStdString(inhalt.programm));
         BerichtDrucken(*dokument, schreiber);
     }
-    BerichtPdfBeschriften(pdf, inhalt);
+    beschriften(pdf, inhalt);
     return pdf;
 }
 
-// Qt writes no author into a PDF, neither into its document information nor
-// into its XMP. An incremental update, as PDF allows and PDF/A keeps, gives
-// the information dictionary and the metadata stream new versions under
-// their old numbers; the file before it stays byte for byte.
-bool BerichtPdfBeschriften(QByteArray& pdf, const Berichtsinhalt& inhalt)
+
+QString BerichtPdfBeschriften(const QString& datei, const Berichtsinhalt& inhalt)
 {
-    static const QRegularExpression anhang(QStringLiteral(
-        "trailer\\s*<<\\s*/Size (\\d+)\\s*/Info (\\d+) 0 R\\s*/Root (\\d+) 0 R\\s*(/ID \\[[^\\]]*\\])\\s*>>\\s*"
-        "startxref\\s*(\\d+)\\s*%%EOF\\s*$"));
-    const QString text = QString::fromLatin1(pdf);
-    const QRegularExpressionMatch schluss = anhang.match(text);
-    if (!schluss.hasMatch())
-        return false;
-    const QRegularExpression katalog(QStringLiteral("\\n%1 0 obj\\s*<<[^>]*/Metadata (\\d+) 0 R").arg(schluss.captured(3)));
-    const QRegularExpressionMatch metadaten = katalog.match(text);
-    if (!metadaten.hasMatch())
-        return false;
-    const QByteArray info = schluss.captured(2).toLatin1();
-    const QByteArray xmpObjekt = metadaten.captured(1).toLatin1();
-
-    const Zeitstempel zeit = zeitstempel(QDateTime::currentDateTime());
-    const QString programm = QString::fromStdString(inhalt.programm);
-    const QByteArray beschreibung = xmp(titel(inhalt), autor(inhalt), programm, zeit.xmp);
-
-    QByteArray neu = "\n";
-    const qsizetype infoOrt = pdf.size() + neu.size();
-    neu += info + " 0 obj\n<<\n/Title " + pdfText(titel(inhalt)) + "\n/Author " + pdfText(autor(inhalt))
-        + "\n/Creator " + pdfText(programm) + "\n/Producer " + pdfText(hersteller) + "\n/CreationDate " + zeit.pdf
-        + "\n/ModDate " + zeit.pdf + "\n>>\nendobj\n";
-    const qsizetype xmpOrt = pdf.size() + neu.size();
-    neu += xmpObjekt + " 0 obj\n<<\n/Type /Metadata /Subtype /XML\n/Length "
-        + QByteArray::number(beschreibung.size()) + "\n>>\nstream\n" + beschreibung + "\nendstream\nendobj\n";
-    const qsizetype xrefOrt = pdf.size() + neu.size();
-    neu += "xref\n0 1\n0000000000 65535 f \n" + info + " 1\n" + xrefEintrag(infoOrt) + xmpObjekt + " 1\n"
-        + xrefEintrag(xmpOrt);
-    neu += "trailer\n<<\n/Size " + schluss.captured(1).toLatin1() + "\n/Info " + info + " 0 R\n/Root "
-        + schluss.captured(3).toLatin1() + " 0 R\n/Prev " + schluss.captured(5).toLatin1() + "\n"
-        + schluss.captured(4).toLatin1() + "\n>>\nstartxref\n" + QByteArray::number(xrefOrt) + "\n%%EOF\n";
-    pdf += neu;
-    return true;
+    QFile pdf(datei);
+    if (!pdf.open(QIODevice::ReadOnly))
+        return pdf.errorString();
+    QByteArray inhaltDerDatei = pdf.readAll();
+    pdf.close();
+    if (!beschriften(inhaltDerDatei, inhalt))
+        return QStringLiteral("Die Datei ist kein PDF, wie Qt es schreibt.");
+    if (!pdf.open(QIODevice::WriteOnly | QIODevice::Truncate) || pdf.write(inhaltDerDatei) != inhaltDerDatei.size()
+        || !pdf.flush())
+        return pdf.errorString();
+    return {};
 }

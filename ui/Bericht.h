@@ -20,11 +20,10 @@ std::unique_ptr<QTextDocument> Berichtsdokument(const Berichtsinhalt& inhalt);
 // the XMP metadata.
 QByteArray BerichtPdf(const Berichtsinhalt& inhalt);
 
-// Gives a PDF that Qt wrote as PDF/A-1b (a file printed to PDF from the
-// print dialog) the report's author and title: an incremental update with
-// the document information and XMP metadata of BerichtPdf. False where the
-// bytes are not such a PDF.
-bool BerichtPdfBeschriften(QByteArray& pdf, const Berichtsinhalt& inhalt);
+// Gives a PDF file that Qt printed as PDF/A-1b (to a file, from the print
+// dialog) the report's author and title, as BerichtPdf has them. Returns
+// what went wrong, empty where nothing did.
+QString BerichtPdfBeschriften(const QString& datei, const Berichtsinhalt& inhalt);
 
 // The report's page: A4 upright, with margins of 20 mm.
 QPageLayout Berichtsseite();

@@ -38,18 +38,12 @@ void drucken(QWidget* fenster, const Berichtsinhalt& inhalt)
     std::shared_ptr<const QTextDocument> bericht = Berichtsdokument(inhalt);
     // A file printed to PDF gets the report's author and metadata too.
     const auto beschriften = [fenster, inhalt](const QString& name) {
-        QFile datei(name);
-        QByteArray pdf;
-        if (datei.open(QIODevice::ReadOnly))
-            pdf = datei.readAll();
-        datei.close();
-        if (BerichtPdfBeschriften(pdf, inhalt) && datei.open(QIODevice::WriteOnly | QIODevice::Truncate)
-            && datei.write(pdf) == pdf.size() && datei.flush())
-            return;
-        melden(fenster, QStringLiteral("Drucken"),
-               QStringLiteral("Die Berechnung wurde als PDF gedruckt, ihre Metadaten konnten aber nicht "
-                              "geschrieben werden:\n%1\n\n%2")
-                   .arg(QDir::toNativeSeparators(name), datei.errorString()));
+        const QString fehler = BerichtPdfBeschriften(name, inhalt);
+        if (!fehler.isEmpty())
+            melden(fenster, QStringLiteral("Drucken"),
+                   QStringLiteral("Die Berechnung wurde als PDF gedruckt, ihre Metadaten konnten aber nicht "
+                                  "geschrieben werden:\n%1\n\n%2")
+                       .arg(QDir::toNativeSeparators(name), fehler));
     };
     dialog(fenster, QString::fromStdString(Berichtstitel(inhalt)), QString::fromStdString(inhalt.programm),
            Berichtsseite(), [bericht](QPagedPaintDevice& drucker) { BerichtDrucken(*bericht, drucker); },

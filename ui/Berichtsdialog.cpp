@@ -11,19 +11,20 @@
 
 namespace {
 
-QLineEdit* neuesFeld(const std::string& text, const QString& name, QWidget* eltern)
+QLineEdit* neuesFeld(const QString& name, QWidget* eltern)
 {
-    auto* feld = new QLineEdit(QString::fromStdString(text), eltern);
+    auto* feld = new QLineEdit(eltern);
     feld->setObjectName(name);
     // The report's title block shows this much of an entry.
     feld->setMaxLength(100);
     return feld;
 }
 
-// Organisation and program: ~/.config/schneelast/schneelast.conf on Linux,
+// The settings' organisation and program, both "schneelast":
+// ~/.config/schneelast/schneelast.conf on Linux,
 // HKEY_CURRENT_USER\Software\schneelast\schneelast on Windows, the local
 // storage in the browser.
-#define EINSTELLUNGEN QStringLiteral("schneelast"), QStringLiteral("schneelast")
+const QString programm = QStringLiteral("schneelast");
 const QString bearbeiterSchluessel = QStringLiteral("Bericht/Bearbeiter");
 
 } // namespace
@@ -45,10 +46,10 @@ Berichtsdialog::Berichtsdialog(const Titelblatt& titel, QWidget* eltern) : QDial
 void Berichtsdialog::createControls()
 {
     setWindowTitle(QStringLiteral("Bericht"));
-    projekt = neuesFeld({}, QStringLiteral("Projekt"), this);
-    ort = neuesFeld({}, QStringLiteral("Ort"), this);
-    bauteil = neuesFeld({}, QStringLiteral("Bauteil"), this);
-    bearbeiter = neuesFeld({}, QStringLiteral("Bearbeiter"), this);
+    projekt = neuesFeld(QStringLiteral("Projekt"), this);
+    ort = neuesFeld(QStringLiteral("Ort"), this);
+    bauteil = neuesFeld(QStringLiteral("Bauteil"), this);
+    bearbeiter = neuesFeld(QStringLiteral("Bearbeiter"), this);
 #if QT_CONFIG(textedit)
     bemerkung = new QPlainTextEdit(this);
     // Tab goes on to the buttons, as in every other field of a form.
@@ -89,12 +90,12 @@ Titelblatt Berichtsdialog::titelblatt() const
 
 std::string GemerkterBearbeiter()
 {
-    const QSettings speicher(EINSTELLUNGEN);
+    const QSettings speicher(programm, programm);
     return speicher.value(bearbeiterSchluessel).toString().toStdString();
 }
 
 void BearbeiterMerken(const std::string& bearbeiter)
 {
-    QSettings speicher(EINSTELLUNGEN);
+    QSettings speicher(programm, programm);
     speicher.setValue(bearbeiterSchluessel, QString::fromStdString(bearbeiter));
 }

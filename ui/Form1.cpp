@@ -226,17 +226,16 @@ void Form1::loadSequence()
     // entries; appending must select nothing and run no pass.
     {
         const QSignalBlocker stumm(Combo1);
-        Combo1->addItems({QStringLiteral("Lastzone A"), QStringLiteral("Lastzone B"),
-                          QStringLiteral("Lastzone C"), QStringLiteral("Lastzone C*"),
-                          QStringLiteral("Lastzone D")});
+        for (const char* eintrag : lastzonenEintraege)
+            Combo1->addItem(QString::fromUtf8(eintrag));
         Combo1->setCurrentIndex(-1);
     }
     Combo1->setCurrentIndex(1);
 
     {
         const QSignalBlocker stumm(Combo2);
-        Combo2->addItems({QStringLiteral("Pultdächer"), QStringLiteral("Satteldächer"),
-                          QStringLiteral("Kehldächer"), QStringLiteral("Sheddächer")});
+        for (const char* eintrag : dachformEintraege)
+            Combo2->addItem(QString::fromUtf8(eintrag));
         Combo2->setCurrentIndex(-1);
     }
     Combo2->setCurrentIndex(0);
