@@ -1,10 +1,11 @@
 # Installing what a command needs: the Debian packages of each suite, and
-# installiere, which installs those that are missing. Sourced, not run.
+# installiere, which installs those that are missing; hilfe, every script's
+# answer to --help. Sourced, not run.
 
 # dpkg-dev and file serve the package target (cmake --build build --target
 # package), which a user may run after ./run.sh.
 pakete_bauen="cmake g++ ninja-build pkgconf qt6-base-dev qt6-translations-l10n fonts-liberation dpkg-dev file"
-pakete_test="libgtest-dev libbenchmark-dev locales xvfb xauth xdotool desktop-file-utils appstream dpkg-dev file time lintian poppler-utils qpdf"
+pakete_test="libgtest-dev libbenchmark-dev locales xvfb xauth xdotool desktop-file-utils appstream time lintian poppler-utils qpdf"
 # What tests/frischesdebian.sh needs on this machine.
 pakete_frisch="debootstrap git xvfb openbox wmctrl xdotool"
 # What windows.sh needs: MinGW, Wine, NSIS, Debian's Qt sources (dpkg-dev),
