@@ -13,16 +13,14 @@ pakete_frisch="debootstrap git xvfb openbox wmctrl xdotool"
 pakete_windows="g++-mingw-w64-x86-64-posix wine wine64 nsis dpkg-dev googletest xvfb xdotool wmctrl openbox poppler-utils"
 # What tests/orca.sh needs.
 pakete_orca="orca at-spi2-core dbus xvfb xdotool"
-# What web.sh needs to build for the browser, on Debian 13 (on Debian 12 in
-# a Debian 13 root: packaging/web/debian13.sh): emscripten, with clang's
-# FuzzedDataProvider for the fuzzer's checks; Debian's Qt sources (dpkg-dev);
-# GoogleTest's sources; Node.js for the core tests; fontTools for the font's
-# subset; brotli for the compressed copies.
-pakete_webbau="emscripten libclang-rt-dev dpkg-dev googletest nodejs python3-fonttools brotli"
+# What web.sh needs to build for the browser: emscripten, with clang's
+# FuzzedDataProvider for the fuzzer's checks; GoogleTest's sources; Node.js
+# for the core tests; fontTools for the font's subset; Liberation Sans;
+# brotli for the compressed copies.
+pakete_webbau="emscripten libclang-rt-dev googletest nodejs python3-fonttools fonts-liberation brotli"
 # What web.sh needs to test the page on this machine: the three browser
-# engines (WebKitGTK's on Xvfb), tesseract (which with imagemagick reads the
-# windows as a user does), poppler to read the report.
-pakete_web="chromium firefox-esr webkit2gtk-driver xvfb xauth nodejs brotli tesseract-ocr tesseract-ocr-deu imagemagick poppler-utils"
+# engines (WebKitGTK's on Xvfb), poppler to read the printed report.
+pakete_web="chromium firefox-esr webkit2gtk-driver xvfb xauth nodejs poppler-utils"
 
 # Where the first argument asks for help (-h, --help), prints the text on
 # standard input and ends the script before it does anything else:

@@ -1,6 +1,7 @@
 #include "Bericht.h"
 #include "Berichtsfall.h"
 #include "Fenstertest.h"
+#include "Programmname.h"
 
 #include <QLocale>
 #include <QProcess>

@@ -7,12 +7,16 @@ set -euo pipefail
 hilfe "$@" <<'EOF'
 Aufruf: tests/berichtsvergleich.sh erster.pdf zweiter.pdf …
 Vergleicht den Text (pdftotext) der Berichte desselben Falls aus mehreren
-Bauten (Linux, Windows, Browser), ohne Datum und Uhrzeit. Braucht
-poppler-utils.
+Bauten (Linux, Windows, Browser) Wort für Wort, ohne Datum und Uhrzeit.
+Braucht poppler-utils.
 EOF
 [ $# -ge 2 ] || { echo "Aufruf: $0 erster.pdf zweiter.pdf …" >&2; exit 1; }
+# Word by word: the browsers lay the same HTML out with other line breaks
+# than Qt, and poppler may read a table's cells in another order, so the
+# words are compared sorted, each as often as it stands.
 text() {
-    pdftotext -enc UTF-8 "$1" - | sed -E 's/[0-9]{2}\.[0-9]{2}\.[0-9]{4} [0-9]{2}:[0-9]{2}/(Zeitpunkt)/'
+    pdftotext -enc UTF-8 "$1" - | sed -E 's/[0-9]{2}\.[0-9]{2}\.[0-9]{4} [0-9]{2}:[0-9]{2}/(Zeitpunkt)/' |
+        tr -s '[:space:]' '\n' | LC_ALL=C sort
 }
 status=0
 for datei in "${@:2}"; do

@@ -303,6 +303,24 @@ void symbole(const QString& ordner)
         }
         pngs.insert(groesse, png.readAll());
     }
+    // The web app's maskable icon: launchers cut it to a circle or a rounded
+    // square, which keeps the middle 80 %; the symbol goes there, on its blue.
+    {
+        QImage bild(512, 512, QImage::Format_ARGB32);
+        bild.fill(logoTeile().front().farbe);
+        QPainter p(&bild);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.translate(512 * 0.1, 512 * 0.1);
+        p.scale(512 * 0.8 / 32.0, 512 * 0.8 / 32.0);
+        logo(p);
+        p.end();
+        const QString name = QDir(ordner).filePath(QStringLiteral("SymbolMaskierbar512.png"));
+        QImageWriter schreiber(name, "png");
+        if (!schreiber.write(bild)) {
+            QTextStream(stderr) << name << ": " << schreiber.errorString() << '\n';
+            std::exit(1);
+        }
+    }
     icoDatei(QDir(ordner).filePath(QStringLiteral("Symbol.ico")), pngs, programm);
     icoDatei(QDir(ordner).filePath(QStringLiteral("Favicon.ico")), pngs, favicon);
 

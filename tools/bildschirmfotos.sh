@@ -56,11 +56,10 @@ else
 fi
 
 seitentest=$(ls -td build-wasm/seitentest/seitentest-* 2>/dev/null | head -n 1 || true)
-if [ -n "$seitentest" ] && [ -f "$seitentest/Seite-Chromium-de-AT.png" ]; then
-    cp "$seitentest/Seite-Chromium-de-AT.png" docs/browser.png
-    # The phone shot is at three device pixels per CSS pixel; the window lies
-    # a little below the top.
-    convert "$seitentest/Telefon.png" -resize 390x -crop 390x480+0+200 +repage docs/telefon.png
+if [ -n "$seitentest" ] && [ -f "$seitentest/Fenster-Chromium-de-AT.png" ]; then
+    convert "$seitentest/Fenster-Chromium-de-AT.png" -crop 600x560+383+20 +repage docs/browser.png
+    # The phone shot is of the whole page at two device pixels per CSS pixel.
+    convert "$seitentest/Telefon.png" -resize 390x -crop 390x700+0+0 +repage docs/telefon.png
     echo "docs/browser.png, docs/telefon.png erneuert"
 else
     echo "Kein Seitentest von ./web.sh: docs/browser.png und docs/telefon.png bleiben."

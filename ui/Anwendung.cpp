@@ -1,7 +1,5 @@
 #include "Anwendung.h"
 
-#include <QDir>
-#include <QFontDatabase>
 #include <QIcon>
 #include <QLibraryInfo>
 
@@ -19,20 +17,6 @@ Anwendung::Anwendung(int& argc, char** argv)
         symbol.addFile(QStringLiteral(":/Symbol%1.png").arg(groesse), QSize(groesse, groesse));
     setWindowIcon(symbol);
 
-    // A build for a system that has neither the fonts nor Qt's German texts
-    // (the browser) embeds them under :/mitgeliefert; its font is then the
-    // default one too, for the message box and the title bars.
-    const QString mitgeliefert = QStringLiteral(":/mitgeliefert");
-    QStringList familien;
-    for (const QString& schrift : QDir(mitgeliefert, QStringLiteral("*.ttf")).entryList())
-        familien << QFontDatabase::applicationFontFamilies(
-            QFontDatabase::addApplicationFont(mitgeliefert + QLatin1Char('/') + schrift));
-    if (!familien.isEmpty()) {
-        QFont standard = font();
-        standard.setFamilies(familien);
-        setFont(standard);
-    }
-    if (qtDeutsch.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
-        qtDeutsch.load(QStringLiteral("qtbase_de"), mitgeliefert))
+    if (qtDeutsch.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         installTranslator(&qtDeutsch);
 }

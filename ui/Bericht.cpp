@@ -166,12 +166,6 @@ bool beschriften(QByteArray& pdf, const Berichtsinhalt& inhalt)
 
 } // namespace
 
-std::string Programmname()
-{
-    const std::string stand = SCHNEELAST_STAND;
-    return "schneelast " SCHNEELAST_VERSION + (stand.empty() ? std::string() : " (Stand " + stand + ")");
-}
-
 std::unique_ptr<QTextDocument> Berichtsdokument(const Berichtsinhalt& inhalt)
 {
     auto dokument = std::make_unique<QTextDocument>();

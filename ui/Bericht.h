@@ -30,7 +30,3 @@ QPageLayout Berichtsseite();
 
 // Lays the report out on the device's page (a PDF or a printer) and draws it.
 void BerichtDrucken(const QTextDocument& bericht, QPagedPaintDevice& geraet);
-
-// The program as the report names itself: name, version, and the commit it
-// was built from where the build knew it.
-std::string Programmname();

@@ -3,9 +3,7 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLineEdit>
-#if QT_CONFIG(textedit)
 #include <QPlainTextEdit>
-#endif
 #include <QSettings>
 #include <QVBoxLayout>
 
@@ -22,8 +20,7 @@ QLineEdit* neuesFeld(const QString& name, QWidget* eltern)
 
 // The settings' organisation and program, both "schneelast":
 // ~/.config/schneelast/schneelast.conf on Linux,
-// HKEY_CURRENT_USER\Software\schneelast\schneelast on Windows, the local
-// storage in the browser.
+// HKEY_CURRENT_USER\Software\schneelast\schneelast on Windows.
 const QString programm = QStringLiteral("schneelast");
 const QString bearbeiterSchluessel = QStringLiteral("Bericht/Bearbeiter");
 
@@ -36,11 +33,7 @@ Berichtsdialog::Berichtsdialog(const Titelblatt& titel, QWidget* eltern) : QDial
     ort->setText(QString::fromStdString(titel.ort));
     bauteil->setText(QString::fromStdString(titel.bauteil));
     bearbeiter->setText(QString::fromStdString(titel.bearbeiter));
-#if QT_CONFIG(textedit)
     bemerkung->setPlainText(QString::fromStdString(titel.bemerkung));
-#else
-    bemerkung->setText(QString::fromStdString(titel.bemerkung));
-#endif
 }
 
 void Berichtsdialog::createControls()
@@ -50,15 +43,10 @@ void Berichtsdialog::createControls()
     ort = neuesFeld(QStringLiteral("Ort"), this);
     bauteil = neuesFeld(QStringLiteral("Bauteil"), this);
     bearbeiter = neuesFeld(QStringLiteral("Bearbeiter"), this);
-#if QT_CONFIG(textedit)
     bemerkung = new QPlainTextEdit(this);
     // Tab goes on to the buttons, as in every other field of a form.
     bemerkung->setTabChangesFocus(true);
     bemerkung->setFixedHeight(bemerkung->fontMetrics().lineSpacing() * 4 + 12);
-#else
-    // The browser's Qt has no text editor: there the remark is one line.
-    bemerkung = new QLineEdit(this);
-#endif
     bemerkung->setObjectName(QStringLiteral("Bemerkung"));
 
     auto* felder = new QFormLayout;
@@ -81,11 +69,7 @@ void Berichtsdialog::createControls()
 Titelblatt Berichtsdialog::titelblatt() const
 {
     return {projekt->text().toStdString(), ort->text().toStdString(), bauteil->text().toStdString(),
-#if QT_CONFIG(textedit)
             bearbeiter->text().toStdString(), bemerkung->toPlainText().toStdString()};
-#else
-            bearbeiter->text().toStdString(), bemerkung->text().toStdString()};
-#endif
 }
 
 std::string GemerkterBearbeiter()

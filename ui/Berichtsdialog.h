@@ -25,11 +25,7 @@ private:
     QLineEdit* ort = nullptr;
     QLineEdit* bauteil = nullptr;
     QLineEdit* bearbeiter = nullptr;
-#if QT_CONFIG(textedit)
     QPlainTextEdit* bemerkung = nullptr;
-#else
-    QLineEdit* bemerkung = nullptr;
-#endif
 };
 
 // The Bearbeiter, kept between runs in the platform's settings store: the

@@ -9,6 +9,7 @@
 #include "Fensterrolle.h"
 #include "Form2.h"
 #include "Platzieren.h"
+#include "Programmname.h"
 #include "Rechnen.h"
 #include "Schrift.h"
 
@@ -25,7 +26,6 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalBlocker>
 
@@ -202,9 +202,7 @@ void Form1::load()
 {
     loadSequence();
     centre();
-    // Not show(): where windows are full-screen by default (the browser), it
-    // would make this one so.
-    setVisible(true);
+    show();
     Combo1->setFocus();
 }
 
@@ -303,8 +301,7 @@ void Form1::command1Click()
 }
 
 // When the box or the help window goes, the keyboard goes back to this window
-// and its last control. A window manager sees to that; where there is none
-// (the browser), no window would have the focus.
+// and its last control, also where no window manager sees to that.
 void Form1::wiederAktiv()
 {
     if (isVisible())
@@ -404,8 +401,8 @@ void Form1::berichtFragen(const std::function<void(QWidget* fenster, const Beric
 }
 
 // The window's own menu, and the result lines' with Copy and Select All in
-// front, as a selectable label has them. Shown without waiting: a menu in an
-// event loop of its own would need a call stack the browser cannot keep.
+// front, as a selectable label has them. Shown without waiting, so that the
+// event that opened it is through first.
 void Form1::kontextmenue(const QPoint& ort, QLabel* ergebnis)
 {
     auto* menue = new QMenu(this);
@@ -429,17 +426,6 @@ void Form1::kontextmenue(const QPoint& ort, QLabel* ergebnis)
 void Form1::contextMenuEvent(QContextMenuEvent* event)
 {
     kontextmenue(event->globalPos(), nullptr);
-}
-
-// The right press that opens the window's menu is taken: the browser's
-// window system closes every popup after a press that no window took, the
-// menu opened by this very press included.
-void Form1::mousePressEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::RightButton)
-        event->accept();
-    else
-        QWidget::mousePressEvent(event);
 }
 
 bool Form1::eventFilter(QObject* ziel, QEvent* event)

@@ -5,6 +5,7 @@
 #include "Fensterrolle.h"
 #include "Platzieren.h"
 #include "Schrift.h"
+#include "Tafeltexte.h"
 
 #include <QHideEvent>
 #include <QLabel>
@@ -40,23 +41,9 @@ void Form2::createControls()
     Platzieren(*this);
 
     Image1 = neueTafel(this, QStringLiteral("Image1"), {8, 8, 400, 630},
-                       QStringLiteral("Formbeiwerte, linke Tafel"), QStringLiteral(
-        "7.4.2 Einfluß der Dachform auf die Schneelast. Flachdächer bis 5° und Pultdächer: "
-        "bis 30° µ1 = 1,0; über 30° bis unter 60° µ1 = (60 − α) / 30; ab 60° µ1 = 0. "
-        "Symmetrische Satteldächer: bis 30° µ1 = 1,0 und µ2 = 0,5 oder 1,0; "
-        "über 30° bis unter 60° µ1 = (60 − α) / 30 und µ2 = 0,5 · (60 − α) / 30 oder µ1; "
-        "ab 60° µ2 = µ1 = 0. Fußnote 1: Bei unterschiedlicher Neigung der beiden Dachflächen "
-        "ist jede Seite wie die Hälfte des entsprechenden symmetrischen Satteldaches zu behandeln; "
-        "der ungünstigste Lastfall ist maßgebend."));
-
+                       QStringLiteral("Formbeiwerte, linke Tafel"), QString::fromUtf8(tafelLinksText));
     Image2 = neueTafel(this, QStringLiteral("Image2"), {416, 8, 400, 627},
-                       QStringLiteral("Formbeiwerte, rechte Tafel"), QStringLiteral(
-        "Kehldächer, α = (α1 + α2) / 2, µ1 an der Traufe, linear steigend auf µ2 in der Kehle: "
-        "bis 30° µ2 = (10 + α) / 20, für α bis 10° µ2 = 1,0, und µ1 = 1,0; "
-        "über 30° bis unter 60° µ2 = 2,0 und µ1 = (60 − α) / 30; ab 60° µ2 = 2,0 und µ1 = 0. "
-        "Sheddächer, in jedem Feld µ2 am Fuß, linear fallend auf µ1 am First: "
-        "bis 30° µ2 = (30 + α) / 30 und µ1 = 1,0; über 30° bis unter 60° µ2 = 2,0 und "
-        "µ1 = (60 − α) / 30; ab 60° µ2 = 2,0 und µ1 = 0."));
+                       QStringLiteral("Formbeiwerte, rechte Tafel"), QString::fromUtf8(tafelRechtsText));
 
     // Lies over the empty bottom-right cell of the right table; created after
     // the picture, so it is drawn above it.
@@ -81,9 +68,7 @@ void Form2::zeigen()
         Image2->setPixmap(Bild(QStringLiteral("TafelRechts")));
     }
     setWindowState(windowState() & ~Qt::WindowMinimized);
-    // Not show(): where windows are full-screen by default (the browser), it
-    // would cover the main window.
-    setVisible(true);
+    show();
     raise();
     activateWindow();
 }

@@ -1,16 +1,15 @@
 # Run by cmake --install after the page's other files: writes the manifest,
 # then index.html and dienst.js with the stand of the build, a hash of every
-# other file. The stand goes into the addresses of the files that the page
-# loads itself, and names the service worker's cache.
+# other file. The stand goes into the address of every file but the page,
+# so that no cache can mix the files of two builds, and names the service
+# worker's cache.
 # An install script runs under the policies of cmake_install.cmake; these
 # stay its own.
 cmake_policy(PUSH)
 cmake_policy(SET CMP0057 NEW)
 set(ziel ${CMAKE_INSTALL_PREFIX})
-configure_file(${web}/manifest.webmanifest.in ${ziel}/manifest.webmanifest @ONLY)
-
 file(GLOB dateien RELATIVE ${ziel} ${ziel}/*)
-list(REMOVE_ITEM dateien index.html dienst.js)
+list(REMOVE_ITEM dateien index.html dienst.js manifest.webmanifest)
 list(FILTER dateien EXCLUDE REGEX "\\.(br|gz)$")
 list(SORT dateien)
 if(NOT schneelast.wasm IN_LIST dateien)
@@ -21,20 +20,22 @@ foreach(datei ${dateien})
     file(MD5 ${ziel}/${datei} summe)
     string(APPEND summen "${datei} ${summe}\n")
 endforeach()
+foreach(vorlage manifest.webmanifest.in index.html.in dienst.js.in)
+    file(MD5 ${web}/${vorlage} summe)
+    string(APPEND summen "${vorlage} ${summe}\n")
+endforeach()
 string(MD5 STAND "${summen}")
 string(SUBSTRING ${STAND} 0 12 STAND)
+configure_file(${web}/manifest.webmanifest.in ${ziel}/manifest.webmanifest @ONLY)
 
-set(mitStand schneelast.js schneelast.wasm laden.js bildschirm.js seite.css)
-set(DATEIEN "'./'")
+# What the service worker keeps of a build once the page has fetched it: all
+# but the help's pictures, which it keeps once the help has shown them.
+set(DATEIEN "'./', 'manifest.webmanifest?${STAND}'")
 foreach(datei ${dateien})
-    if(datei IN_LIST mitStand)
+    if(NOT datei MATCHES "^Tafel")
         string(APPEND DATEIEN ", '${datei}?${STAND}'")
-    else()
-        string(APPEND DATEIEN ", '${datei}'")
     endif()
 endforeach()
-# The page shows the progress against the size of the program as it arrives.
-file(SIZE ${wasm} WASM_BYTES)
 configure_file(${web}/index.html.in ${ziel}/index.html @ONLY)
 configure_file(${web}/dienst.js.in ${ziel}/dienst.js @ONLY)
 cmake_policy(POP)

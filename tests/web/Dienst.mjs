@@ -11,10 +11,10 @@ export { default as puppeteer } from 'puppeteer-core';
 const arten = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
   '.css': 'text/css', '.svg': 'image/svg+xml', '.ico': 'image/vnd.microsoft.icon', '.png': 'image/png',
-  '.ttf': 'font/ttf', '.webmanifest': 'application/manifest+json',
+  '.ttf': 'font/ttf', '.jpg': 'image/jpeg', '.webmanifest': 'application/manifest+json',
 };
 
-function antworte(ordner, anfrage, antwort, vorspann) {
+function antworte(ordner, anfrage, antwort, vorspann, zaehler) {
   let name = decodeURIComponent(new URL(anfrage.url, 'http://x').pathname);
   if (name.endsWith('/'))
     name += 'index.html';
@@ -38,6 +38,7 @@ function antworte(ordner, anfrage, antwort, vorspann) {
   }
   kopf['Content-Length'] = statSync(quelle).size;
   antwort.writeHead(200, kopf);
+  zaehler?.push({ name, bytes: kopf['Content-Length'] });
   createReadStream(quelle).pipe(antwort);
 }
 
@@ -71,53 +72,29 @@ export function firefox() {
   throw new Error('Kein Firefox gefunden; FIREFOX=/pfad/zu/firefox setzen');
 }
 
-// What the page hands to the browser, recorded where the test cannot ask the
-// browser itself (Firefox over WebDriver BiDi, WebKit over WebDriver), by a
-// script that runs before the page's own: every error the console or the page
-// would show, the text of each copy as the copy event or the clipboard's
-// interface carries it, the reports it offers for download, and the addresses
-// it opens; each still goes on to the browser. Self-contained, for the
-// browser takes it as source.
+// What the page hands to the browser, recorded by a script that runs before
+// the page's own: every error the console or the page would show, and each
+// call of the print dialog, which a headless browser cannot show and the
+// test prints itself instead. Self-contained, for the browser takes it as
+// source.
 export function mitschnitt() {
-  const m = { fehler: [], kopiert: [], geladen: [], geoeffnet: [] };
+  const m = { fehler: [], gedruckt: 0 };
   window.mitschnitt = m;
   const fehler = console.error.bind(console);
   console.error = (...teile) => { m.fehler.push(teile.map(String).join(' ')); fehler(...teile); };
   window.addEventListener('error', (e) => m.fehler.push(`Seite: ${e.message}`));
   window.addEventListener('unhandledrejection', (e) => m.fehler.push(`Promise: ${e.reason}`));
-  window.addEventListener('copy', (e) => m.kopiert.push(e.clipboardData.getData('text/plain')));
-  const ablage = navigator.clipboard;
-  if (ablage) {
-    const text = ablage.writeText.bind(ablage);
-    ablage.writeText = (t) => { m.kopiert.push(t); return text(t); };
-    const schreiben = ablage.write.bind(ablage);
-    ablage.write = async (teile) => {
-      for (const teil of teile) {
-        if (teil.types.includes('text/plain'))
-          m.kopiert.push(await (await teil.getType('text/plain')).text());
-      }
-      return schreiben(teile);
-    };
-  }
-  const klick = HTMLAnchorElement.prototype.click;
-  HTMLAnchorElement.prototype.click = function () {
-    if (this.download)
-      m.geladen.push({ name: this.download, adresse: this.href });
-    return klick.call(this);
-  };
-  const oeffnen = window.open;
-  window.open = function (adresse, ...rest) {
-    m.geoeffnet.push(String(adresse));
-    return oeffnen.call(window, adresse, ...rest);
-  };
+  window.print = () => { m.gedruckt += 1; };
 }
 
 // Serves the folder on a free port of 127.0.0.1; the page with a script of the
-// test's first, where one is given.
+// test's first, where one is given. gesendet lists each file sent, with the
+// bytes of its body as they went over the wire.
 export async function dienen(ordner, vorspann) {
-  const server = createServer((anfrage, antwort) => antworte(ordner, anfrage, antwort, vorspann));
+  const gesendet = [];
+  const server = createServer((anfrage, antwort) => antworte(ordner, anfrage, antwort, vorspann, gesendet));
   await new Promise((fertig) => server.listen(0, '127.0.0.1', fertig));
-  return { server, adresse: `http://127.0.0.1:${server.address().port}/` };
+  return { server, adresse: `http://127.0.0.1:${server.address().port}/`, gesendet };
 }
 
 export const argumente = [

@@ -1,533 +1,371 @@
-// The browser build in headless Chromium and Firefox ESR, used as a user uses
-// it: by mouse and keyboard, read from the clipboard and, through tesseract,
-// from the screen. Once with German and once with English browser settings;
-// Chromium also as a phone, offline and with a new build. The page
-// is served from 127.0.0.1 the way a web server serves it, precompressed
+// The browser page in headless Chromium and Firefox ESR, used as a user uses
+// it, by mouse and keyboard, once with German and once with English browser
+// settings; audited by axe-core in both and by Lighthouse in Chromium, which
+// also runs it as a phone and a tablet, offline and with a new build. The
+// page is served from 127.0.0.1 the way a web server serves it, precompressed
 // files included.
 //   node Seitentest.mjs <folder> [folder below which each run puts its
-//                                 screenshots and downloaded reports]
+//                                 screenshots and printed reports]
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { copyFileSync, cpSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
+import { cpSync, existsSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
+import lighthouse from 'lighthouse';
 import { argumente, chromium, dienen, firefox, mitschnitt, puppeteer } from './Dienst.mjs';
 
+const axe = createRequire(import.meta.url)('axe-core');
 const ordner = path.resolve(process.argv[2] ?? 'build-web');
 const titel = 'Schnee- und Eislasten  (ÖNorm B 4013)';
-// A 1366×768 screen leaves a browser window about this much page.
-const ansicht = { width: 1366, height: 657 };
-const warte = (ms) => new Promise((fertig) => setTimeout(fertig, ms));
-// The screenshots that were read, and one of each window as it opens: in a
-// fresh folder of the test's own, below the one given, whose contents stay.
 const oberordner = process.argv[3] ? path.resolve(process.argv[3]) : tmpdir();
 mkdirSync(oberordner, { recursive: true });
 const arbeitsordner = mkdtempSync(path.join(oberordner, 'seitentest-'));
-let aufnahmen = 0;
+const warte = (ms) => new Promise((fertig) => setTimeout(fertig, ms));
 
-// The text tesseract reads in a part of the page, enlarged and reduced to
-// black and white for it, so that light text on a title bar or a focused
-// button reads as well as dark text on grey.
-async function lies(seite, ausschnitt) {
-  const bild = path.join(arbeitsordner, `${++aufnahmen}.png`);
-  await seite.screenshot({ path: bild, clip: ausschnitt });
-  execFileSync('convert', [bild, '-resize', '300%', '-colorspace', 'Gray', '-threshold', '60%', bild]);
-  return execFileSync('tesseract', [bild, '-', '-l', 'deu', '--psm', '6'],
-                      { encoding: 'utf8', stdio: ['ignore', 'pipe', 'ignore'] })
-    .replace(/\s+/g, ' ').trim();
-}
-
-// Waits until tesseract reads the text in the part of the page.
-async function erscheint(seite, ausschnitt, muster, was) {
-  let gelesen = '';
-  for (let versuch = 0; versuch < 40; ++versuch) {
-    gelesen = await lies(seite, ausschnitt);
-    if (muster.test(gelesen))
-      return gelesen;
-    await warte(250);
-  }
-  await seite.screenshot({ path: path.join(arbeitsordner, 'Fehler.png') });
-  assert.fail(`${was}: ${muster} nicht zu lesen, gelesen: "${gelesen}"`);
-}
-
-async function verschwindet(seite, ausschnitt, muster, was) {
-  let gelesen = '';
-  for (let versuch = 0; versuch < 40; ++versuch) {
-    gelesen = await lies(seite, ausschnitt);
-    if (!muster.test(gelesen))
-      return;
-    await warte(250);
-  }
-  await seite.screenshot({ path: path.join(arbeitsordner, 'Fehler.png') });
-  assert.fail(`${was}: ${muster} bleibt zu lesen: "${gelesen}"`);
-}
-
-async function taste(seite, mitStrg, taste) {
-  if (mitStrg)
-    await seite.keyboard.down('Control');
-  await seite.keyboard.press(taste);
-  if (mitStrg)
-    await seite.keyboard.up('Control');
-}
-
-// Scrolls the page and waits until the browser has drawn it so, which is when
-// the program learns where its screen now is; returns how far it scrolled.
-async function rolle(seite, wohin) {
-  return seite.evaluate(async (ziel) => {
-    scrollTo(0, ziel);
-    await new Promise((fertig) => requestAnimationFrame(() => requestAnimationFrame(fertig)));
-    return scrollY;
-  }, await seite.evaluate(wohin));
-}
-
-// The windows the program shows, as the page has Qt's elements of them: the
-// title, whether it is the active one, where its inside lies and where its
-// frame with the title bar (page coordinates). A hidden window keeps its
-// element, without a box.
-function fenster(seite) {
-  return seite.evaluate(() => [...(document.querySelector('#qt-shadow-container')?.shadowRoot
-    .querySelectorAll('.qt-window') ?? [])]
-    .filter((f) => getComputedStyle(f).display !== 'none')
-    .map((f) => {
-      const innen = f.querySelector('.qt-window-contents').getBoundingClientRect();
-      const aussen = f.getBoundingClientRect();
-      return { titel: f.querySelector('.window-name')?.textContent ?? '', aktiv: !f.classList.contains('inactive'),
-               x: Math.round(innen.x + scrollX), y: Math.round(innen.y + scrollY),
-               breite: Math.round(innen.width), hoehe: Math.round(innen.height),
-               rahmen: { x: aussen.x + scrollX, y: aussen.y + scrollY, width: aussen.width, height: aussen.height } };
-    }));
-}
-
-// The window whose title begins so, once it is shown.
-async function fensterort(seite, titelanfang) {
-  return warteAuf(async () => (await fenster(seite)).find((f) => f.titel.startsWith(titelanfang)),
-                  `Fenster „${titelanfang}“`);
-}
-
-// Waits until the program has hidden or closed its window of that title and
-// the main window below it is the active one again, for the next key or
-// click is meant for it. The screen alone cannot say so: a misread of the
-// window's text looks like its absence.
-async function geschlossen(seite, titelanfang) {
-  await warteAuf(async () => {
-    const offen = await fenster(seite);
-    return !offen.some((f) => f.titel.startsWith(titelanfang)) &&
-      offen.some((f) => f.titel === titel && f.aktiv);
-  }, `Fenster „${titelanfang}“ geschlossen`);
-}
-
-// The windows lie where they lie on a desktop: centred on the screen, which
-// in the page is #bildschirm, in the sizes the page has from the program's
-// build.
-async function orte(seite) {
-  const schirm = await seite.$eval('#bildschirm', (e) => {
-    const r = e.getBoundingClientRect();
-    return { x: r.x + scrollX, y: r.y + scrollY, breite: r.width, hoehe: r.height };
-  });
-  const haupt = await fensterort(seite, 'Schnee');
-  const [breite, hoehe] = (await seite.$eval('body', (e) => e.dataset.form1)).split(' ').map(Number);
-  assert.deepEqual([haupt.breite, haupt.hoehe], [breite, hoehe]);
-  const mitte = schirm.x + (schirm.breite - breite) / 2;
-  assert.ok(Math.abs(haupt.x - mitte) <= 1, `Hauptfenster bei ${haupt.x}, nicht mittig bei ${mitte}`);
-  return { schirm, haupt };
-}
-
-async function sprache(browser, motor, adresse, code, komma) {
-  const fehler = [];
-  const downloads = mkdtempSync(path.join(arbeitsordner, `Downloads-${motor}-${code}-`));
-  const chromium = motor === 'Chromium';
-  const kontext = chromium
-    ? await browser.createBrowserContext({ downloadBehavior: { policy: 'allow', downloadPath: downloads } })
-    : await browser.createBrowserContext();
-  if (chromium)
-    await kontext.overridePermissions(adresse, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
-  const seite = await kontext.newPage();
-  await seite.evaluateOnNewDocument(mitschnitt);
-  seite.on('console', (m) => { if (m.type() === 'error') fehler.push(`Konsole: ${m.text()}`); });
-  seite.on('pageerror', (e) => fehler.push(`Seite: ${e.message}`));
-  seite.on('requestfailed', (a) => fehler.push(`Anfrage: ${a.url()} ${a.failure()?.errorText}`));
-  seite.on('response', (a) => { if (a.status() >= 400) fehler.push(`Antwort ${a.status()}: ${a.url()}`); });
-  await seite.setViewport(ansicht);
-  const z = (text) => text.replaceAll(',', komma);
-
-  // The page before the program runs: German, titled, a symbol, the loading view.
-  await seite.goto(adresse, { waitUntil: 'domcontentloaded' });
-  assert.equal(await seite.$eval('html', (e) => e.lang), 'de');
-  assert.equal(await seite.$eval('title', (e) => e.textContent), titel);
-  assert.equal(await seite.$eval('#status', (e) => e.textContent), 'Wird geladen …');
-  assert.ok(await seite.$('#laden progress'));
-  assert.ok(await seite.$eval('link[rel=icon]', (e) => fetch(e.href).then((a) => a.ok)));
-  await seite.waitForSelector('#laden', { hidden: true, timeout: 60000 });
-  if (chromium)
-    await zugang(seite);
-
-  // The main window with its caption and the defaults' results.
-  let { schirm, haupt } = await orte(seite);
-  const hauptfenster = haupt.rahmen;
-  await erscheint(seite, { ...hauptfenster, height: haupt.y - hauptfenster.y }, /Schnee- und Eislasten \(ÖNorm B 4013/, 'Titel');
-  const frage = /Abfrage.*Sind Sie sicher, dass Sie das Programm beenden wollen\?.*OK.*Abbrechen/;
-  // For a look: the window as it opens, with some of the page around it.
-  await seite.screenshot({ path: path.join(arbeitsordner, `Seite-${motor}-${code}.png`),
-                           clip: { x: haupt.x - 60, y: haupt.y - 60, width: 653, height: 532 } });
-
-  // The focus starts in the zone list; "Beenden" comes next in the tab order.
-  await taste(seite, false, 'Tab');
-  await taste(seite, false, ' ');
-  await erscheint(seite, (await fensterort(seite, 'Abfrage')).rahmen, frage, 'Abfrage nach Tab');
-  await taste(seite, false, 'Escape');
-  await geschlossen(seite, 'Abfrage');
-  await verschwindet(seite, hauptfenster, /Abfrage/, 'Abfrage nach Escape');
-  const kopiere = async (y) => {
-    await seite.mouse.move(haupt.x + 50, haupt.y + y);
-    await seite.mouse.down();
-    await seite.mouse.move(haupt.x + 480, haupt.y + y, { steps: 5 });
-    await seite.mouse.up();
-    const vorher = await seite.evaluate(() => window.mitschnitt.kopiert.length);
-    await taste(seite, true, 'c');
-    const kopiert = await warteAuf(() => seite.evaluate((n) => window.mitschnitt.kopiert[n], vorher), 'kopierter Text');
-    if (!chromium)
-      return kopiert;
-    // Chromium lets the test read its clipboard back: the copy must have
-    // reached it, which happens a moment after the page handed it over.
-    let abgelegt;
-    for (let versuch = 0; versuch < 40 && abgelegt !== kopiert; ++versuch) {
-      if (versuch)
-        await warte(50);
-      abgelegt = await seite.evaluate(() => navigator.clipboard.readText());
-    }
-    return abgelegt;
-  };
-  assert.equal(await kopiere(314), z('Schneeregellast = 1,68  kN/m²'));
-  assert.equal(await kopiere(346), z('nominelle Schneelast = 1,68  kN/m²'));
-
-  // A new altitude, typed.
-  await seite.mouse.click(haupt.x + 80, haupt.y + 241);
-  await taste(seite, true, 'a');
-  await seite.keyboard.type('1000');
-  assert.equal(await kopiere(314), z('Schneeregellast = 3,65  kN/m²'));
-  assert.equal(await kopiere(346), z('nominelle Schneelast = 3,65  kN/m²'));
-
-  // "Hilfe": the whole window, from its title to its button, the page
-  // scrolled as far as it goes; its "Beenden" gives the keyboard back to
-  // "Hilfe", so Space opens it again.
-  const zeigeHilfe = async (wie) => {
-    await wie();
-    const hilfe = await fensterort(seite, 'Hilfe');
-    await erscheint(seite, { x: hilfe.rahmen.x, y: hilfe.rahmen.y, width: 420, height: hilfe.y - hilfe.rahmen.y + 52 },
-                    /Hilfe.*7\.4\.2 Einfluß der Dachform/, 'Hilfefenster');
-    const unten = await rolle(seite, () => document.documentElement.scrollHeight);
-    assert.ok(hilfe.rahmen.y + hilfe.rahmen.height <= unten + ansicht.height, 'das Hilfefenster reicht über die Seite hinaus');
-    await erscheint(seite, { x: hilfe.x + 700, y: hilfe.y + 588, width: 100, height: 40 }, /Beenden/,
-                    'Knopf der Hilfe');
-    await seite.mouse.click(hilfe.x + 748, hilfe.y + 608 - unten);
-    await rolle(seite, () => 0);
-    await geschlossen(seite, 'Hilfe');
-    await verschwindet(seite, { x: hilfe.x + 8, y: hilfe.y + 8, width: 400, height: 44 }, /7\.4\.2/, 'Hilfe');
-  };
-  await zeigeHilfe(() => seite.mouse.click(haupt.x + 444, haupt.y + 160));
-  await zeigeHilfe(() => taste(seite, false, ' '));
-  // The screen keeps its size whatever the windows on it do.
-  assert.deepEqual((await orte(seite)).schirm, schirm);
-
-  // "Beenden": the question with German buttons; Escape cancels and gives the
-  // keyboard back to "Beenden"; Enter is OK and ends the program.
-  await seite.mouse.click(haupt.x + 452, haupt.y + 408);
-  await erscheint(seite, (await fensterort(seite, 'Abfrage')).rahmen, frage, 'Abfrage');
-  await taste(seite, false, 'Escape');
-  await geschlossen(seite, 'Abfrage');
-  await verschwindet(seite, hauptfenster, /Abfrage/, 'Abfrage nach Escape');
-  await taste(seite, false, ' ');
-  await erscheint(seite, (await fensterort(seite, 'Abfrage')).rahmen, frage, 'Abfrage über die Leertaste');
-  await taste(seite, false, 'Enter');
-  await seite.waitForSelector('#beendet', { visible: true });
-  assert.equal(await seite.$eval('#bildschirm', (e) => e.hidden), true);
-  assert.match(await seite.$eval('#beendet', (e) => e.textContent), /schneelast wurde beendet\./);
-
-  // The link starts it again.
-  await Promise.all([seite.waitForNavigation(), seite.click('#beendet a')]);
-  await seite.waitForSelector('#laden', { hidden: true, timeout: 60000 });
-  ({ schirm, haupt } = await orte(seite));
-  assert.equal(await kopiere(314), z('Schneeregellast = 1,68  kN/m²'));
-
-  // The calculation report, of the case that every build must report alike
-  // (web.sh compares the texts): Ctrl+S downloads the PDF, Ctrl+P opens it in
-  // a new tab, and the window's context menu offers both.
-  const feld = async (x, text) => {
-    await seite.mouse.click(haupt.x + x, haupt.y + 241);
-    await taste(seite, true, 'a');
-    await seite.keyboard.type(text);
-  };
-  await feld(80, '1.234');
-  await feld(300, '30,5');
-  for (const x of [70, 290]) {
-    await seite.mouse.click(haupt.x + x, haupt.y + 162);
-    await taste(seite, false, 'ArrowDown');
-    await taste(seite, false, 'ArrowDown');
-  }
-  assert.equal(await kopiere(346), z('nominelle Schneelast = 3,80  kN/m²   bzw.   7,60  kN/m²'));
-  // The report as the browser saved it; where the test cannot set where the
-  // browser saves, as the page offered it.
-  const heruntergeladen = async (vorher) => {
-    if (chromium) {
-      for (let versuch = 0; versuch < 100; ++versuch) {
-        await warte(100);
-        const pdf = readdirSync(downloads).find((name) => name.endsWith('.pdf'));
-        if (pdf)
-          return pdf;
-      }
-      return undefined;
-    }
-    const { name, inhalt } = await warteAuf(() => seite.evaluate(async (n) => {
-      const d = window.mitschnitt.geladen[n];
-      if (!d)
-        return null;
-      const bytes = new Uint8Array(await (await fetch(d.adresse)).arrayBuffer());
-      let text = '';
-      for (const b of bytes)
-        text += String.fromCharCode(b);
-      return { name: d.name, inhalt: btoa(text) };
-    }, vorher), 'angebotener Bericht');
-    writeFileSync(path.join(downloads, name), Buffer.from(inhalt, 'base64'));
-    return name;
-  };
-  // The title block dialog that comes before every report: the first time
-  // filled as the desktop builds' comparison case fills it, field by field
-  // (the Bearbeiter may come from an earlier visit), afterwards taken as it
-  // stands. Enter in a line field is OK.
-  const titelblock = async (ausfuellen) => {
-    await fensterort(seite, 'Bericht');
-    if (ausfuellen) {
-      const eintraege = ['Wohnhaus Muster', 'Innsbruck', 'Dach, Pos. 1', 'DI Erika Muster', 'Nachweis für den Bestand'];
-      for (const [i, eintrag] of eintraege.entries()) {
-        if (i > 0)
-          await taste(seite, false, 'Tab');
-        await taste(seite, true, 'a');
-        await seite.keyboard.type(eintrag);
-      }
-      await seite.keyboard.down('Shift');
-      await taste(seite, false, 'Tab');
-      await seite.keyboard.up('Shift');
-    }
-    await taste(seite, false, 'Enter');
-    await geschlossen(seite, 'Bericht');
-  };
-  let ausgefuellt = false;
-  const bericht = async (wie) => {
-    for (const alt of readdirSync(downloads))
-      rmSync(path.join(downloads, alt));
-    const vorher = await seite.evaluate(() => window.mitschnitt.geladen.length);
-    await wie();
-    await titelblock(!ausgefuellt);
-    // The Bearbeiter is the program's one kept setting, in the page's local
-    // storage.
-    if (!ausgefuellt)
-      await warteAuf(() => seite.evaluate(() => JSON.stringify({ ...localStorage }).includes('DI Erika Muster')),
-                     'Bearbeiter im lokalen Speicher');
-    ausgefuellt = true;
-    const pdf = await heruntergeladen(vorher);
-    assert.ok(pdf, 'kein PDF heruntergeladen');
-    assert.equal(pdf, `Schneelast Lastzone C-Stern ${z('1,234')} m Kehldächer 30°.pdf`);
-    const text = execFileSync('pdftotext', ['-enc', 'UTF-8', path.join(downloads, pdf), '-'], { encoding: 'utf8' });
-    assert.match(text, /^Schneelast nach ÖNORM B 4013\n/);
-    assert.ok(text.includes(z('nominelle Schneelast = 3,80 kN/m² bzw. 7,60 kN/m²')), text);
-    return path.join(downloads, pdf);
-  };
-  copyFileSync(await bericht(() => taste(seite, true, 's')), path.join(arbeitsordner, `Bericht-Vergleich-${motor}-${code}.pdf`));
-  // The tab, not a worker that the page starts meanwhile (the title block
-  // dialog comes first and gives it the time).
-  const neuerTab = new Promise((fertig) => {
-    const neu = (ziel) => {
-      if (ziel.type() === 'page') {
-        kontext.off('targetcreated', neu);
-        fertig(ziel);
-      }
-    };
-    kontext.on('targetcreated', neu);
-  });
-  await taste(seite, true, 'p');
-  await titelblock(false);
-  const geoeffnet = await warteAuf(() => seite.evaluate(() => window.mitschnitt.geoeffnet[0]), 'Bericht in einem Tab');
-  assert.match(geoeffnet, /^blob:http:\/\/127\.0\.0\.1:/);
-  await (await (await neuerTab).page())?.close();
-  // Back from the tab, a first click activates the window again.
-  await seite.bringToFront();
-  await seite.mouse.click(haupt.x + 15, haupt.y + 190);
-  const kontextmenue = { x: haupt.x, y: haupt.y + 180, width: 260, height: 80 };
-  await seite.mouse.click(haupt.x + 15, haupt.y + 190, { button: 'right' });
-  await erscheint(seite, kontextmenue, /Drucken.*Als PDF speichern/, 'Kontextmenü');
-  await bericht(async () => {
-    await taste(seite, false, 'ArrowDown');
-    await taste(seite, false, 'ArrowDown');
-    await taste(seite, false, 'Enter');
-  });
-  await verschwindet(seite, kontextmenue, /Drucken/, 'Kontextmenü nach der Wahl');
-
-  assert.deepEqual(fehler, []);
-  await kontext.close();
-  console.log(`Seitentest ${motor} ${code}: bestanden (Bildschirm ${schirm.breite}×${schirm.hoehe})`);
-}
-
-// What screen readers get: Chromium's accessibility tree of the page.
-async function baum(seite) {
-  const cdp = await seite.createCDPSession();
-  const { nodes } = await cdp.send('Accessibility.getFullAXTree');
-  await cdp.detach();
-  const nachId = new Map(nodes.map((k) => [k.nodeId, k]));
-  return nodes.filter((k) => !k.ignored).map((k) => ({
-    rolle: k.role?.value, name: k.name?.value ?? '', wert: k.value?.value ?? '',
-    live: k.properties?.find((e) => e.name === 'live')?.value?.value,
-    inhalt: (k.childIds ?? []).map((id) => nachId.get(id)?.name?.value ?? '').join(' '),
-  }));
-}
-
-async function warteAuf(bedingung, was) {
-  let zuletzt;
-  for (let versuch = 0; versuch < 80; ++versuch) {
-    zuletzt = await bedingung();
-    if (zuletzt)
-      return zuletzt;
-    await warte(250);
+async function warteAuf(probe, was) {
+  for (let versuch = 0; versuch < 100; ++versuch) {
+    const wert = await probe();
+    if (wert)
+      return wert;
+    await warte(100);
   }
   assert.fail(`${was}: nicht erreicht`);
 }
 
-// A screen reader finds the fields and lists by their captions with their
-// values, and the result lines as text; a changed result reaches a polite
-// live region.
-async function zugang(seite) {
-  const knoten = await warteAuf(async () => {
-    const k = await baum(seite);
-    return k.some((e) => e.name === 'Seehöhe [ m ]') && k;
-  }, 'benannte Felder');
-  const finde = (name) => knoten.find((e) => e.name === name);
-  for (const [name, rolle] of [['Seehöhe [ m ]', 'textbox'], ['Dachneigung [ ° ]', 'textbox'],
-                                ['Lastzone', 'combobox'], ['Dachform', 'combobox']])
-    assert.equal(finde(name)?.rolle, rolle, name);
-  assert.ok(knoten.some((e) => /^Schneeregellast = 1[,.]68 {2}kN\/m²$/.test(e.wert)), 'Ergebniszeile');
+async function aufnahme(seite, name, ganz = false) {
+  await seite.screenshot({ path: path.join(arbeitsordner, `${name}.png`), fullPage: ganz });
 }
 
-// A phone: 390 × 844 at a device pixel ratio of 3, by touch. The page shows
-// the whole main window; text that the soft keyboard commits, composed first
-// or not, changes the results; the live region hears of it.
-async function telefon(browser, adresse) {
-  const kontext = await browser.createBrowserContext();
-  const seite = await kontext.newPage();
-  const fehler = [];
-  seite.on('console', (m) => { if (m.type() === 'error') fehler.push(`Konsole: ${m.text()}`); });
-  seite.on('pageerror', (e) => fehler.push(`Seite: ${e.message}`));
-  await seite.setViewport({ width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+const zeilen = (seite) => seite.$$eval('#zeile4, #zeile5', (e) => e.map((z) => z.textContent));
+const fokus = (seite) => seite.evaluate(() => document.activeElement?.id || document.activeElement?.textContent);
+
+async function bereit(seite, adresse) {
   await seite.goto(adresse);
-  await seite.waitForSelector('#laden', { hidden: true, timeout: 60000 });
-  await zugang(seite);
-  const haupt = await fensterort(seite, 'Schnee');
-  // What the phone shows of the page: the visual viewport, in the page's pixels.
-  const sicht = await seite.evaluate(() => ({ x: visualViewport.pageLeft, y: visualViewport.pageTop,
-                                              breite: visualViewport.width, hoehe: visualViewport.height,
-                                              massstab: visualViewport.scale, rollt: scrollX }));
-  const r = haupt.rahmen;
-  assert.ok(r.x >= sicht.x && r.x + r.width <= sicht.x + sicht.breite &&
-            r.y >= sicht.y && r.y + r.height <= sicht.y + sicht.hoehe,
-            `Hauptfenster nicht ganz zu sehen: ${JSON.stringify({ r, sicht })}`);
-  assert.equal(sicht.rollt, 0);
-  await seite.screenshot({ path: path.join(arbeitsordner, 'Telefon.png') });
-
-  // The altitude field, tapped where the window has it, in the page's pixels.
-  const feld = { x: haupt.x + 80, y: haupt.y + 241 };
-  const ergebnis = async () => (await baum(seite)).find((e) => /^Schneeregellast = /.test(e.name + e.wert));
-  const cdp = await seite.createCDPSession();
-  await seite.touchscreen.tap(feld.x, feld.y);
-  for (let i = 0; i < 3; ++i)
-    await seite.keyboard.press('Backspace');
-  await cdp.send('Input.insertText', { text: '1000' });
-  await warteAuf(async () => /3,65/.test(JSON.stringify(await ergebnis())), 'Ergebnis nach insertText');
-  assert.equal((await baum(seite)).find((e) => e.name === 'Seehöhe [ m ]')?.wert, '1000');
-  for (let i = 0; i < 4; ++i)
-    await seite.keyboard.press('Backspace');
-  await cdp.send('Input.imeSetComposition', { text: '12', selectionStart: 2, selectionEnd: 2 });
-  await cdp.send('Input.insertText', { text: '1200' });
-  await warteAuf(async () => /4,93/.test(JSON.stringify(await ergebnis())), 'Ergebnis nach einer Komposition');
-  const live = (await baum(seite)).find((e) => e.live === 'polite' && /Schneeregellast = 4,93/.test(e.inhalt));
-  assert.ok(live, 'keine Ansage des Ergebnisses');
-  // The roof list, opened by a tap on its arrow and chosen by touch: its
-  // popup lists the entries below it, a line each. A duo-pitch roof gives
-  // the second coefficient's line.
-  const vorher = (await fenster(seite)).length;
-  await seite.touchscreen.tap(haupt.x + 344, haupt.y + 162);
-  await warteAuf(async () => (await fenster(seite)).length > vorher, 'Liste geöffnet');
-  // A list takes no choice within Qt's double-click interval (400 ms) of
-  // opening, so that the tap that opened it cannot choose too.
-  await warte(500);
-  await seite.touchscreen.tap(haupt.x + 300, haupt.y + 162 + 11 + 13 + 7);
-  await warteAuf(async () => (await baum(seite)).some((e) => /^nominelle Schneelast = 4,93 {2}kN\/m² {3}bzw\. {3}2,47/.test(e.wert)),
-                 'Satteldächer gewählt');
-  await cdp.detach();
-  assert.deepEqual(fehler, []);
-  await kontext.close();
-  console.log(`Seitentest Telefon: bestanden (Maßstab ${sicht.massstab.toFixed(2)})`);
+  await seite.waitForSelector('body[data-bereit]', { timeout: 30000 });
 }
 
-// Offline and installable: after one visit the program starts without the
-// network, and a new build is there at the next visit, with none of the old
-// build's files. Served from a folder below the server's root, on a server
-// of its own.
-async function offline(browser, quelle) {
+async function taste(seite, taste, mit) {
+  if (mit)
+    await seite.keyboard.down(mit);
+  await seite.keyboard.press(taste);
+  if (mit)
+    await seite.keyboard.up(mit);
+}
+
+// The field's text replaced by typing, key by key.
+async function tippe(seite, feld, text) {
+  await seite.click(feld, { count: 3 });
+  await taste(seite, 'a', 'Control');
+  await seite.keyboard.press('Backspace');
+  await seite.keyboard.type(text);
+}
+
+// No violation of axe-core's rules in what the page shows now.
+async function pruefeZugang(seite, was) {
+  await seite.evaluate(axe.source);
+  const ergebnis = await seite.evaluate(async () => (await window.axe.run(document)).violations
+    .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`));
+  assert.deepEqual(ergebnis, [], `axe-core, ${was}`);
+}
+
+// The window, its dialogs and its report as a user meets them, in one engine
+// and language.
+async function sprache(browser, motor, adresse, code, komma) {
+  const z = (text) => text.replaceAll(',', komma);
+  const seite = await browser.newPage();
+  await seite.evaluateOnNewDocument(mitschnitt);
+  await seite.setViewport({ width: 1366, height: 657 });
+  await bereit(seite, adresse);
+  // A document's title collapses blanks; the heading keeps both.
+  assert.equal(await seite.title(), titel.replace('  ', ' '));
+  assert.equal(await seite.$eval('h1', (e) => e.textContent), titel);
+  assert.deepEqual(await zeilen(seite), [z('Schneeregellast = 1,68  kN/m²'), z('nominelle Schneelast = 1,68  kN/m²')]);
+  assert.deepEqual(await seite.$$eval('select', (e) => e.map((l) => [l.labels[0].textContent, l.value, l.options.length])),
+                   [['Lastzone', 'Lastzone B', 5], ['Dachform', 'Pultdächer', 4]]);
+  assert.deepEqual(await seite.$$eval('input', (e) => e.slice(0, 2).map((f) => [f.labels[0].textContent, f.value])),
+                   [['Seehöhe [ m ]', '450'], ['Dachneigung [ ° ]', '0']]);
+  // The desktop window's places and sizes.
+  const orte = await seite.evaluate(() => {
+    const innen = document.querySelector('.innen').getBoundingClientRect();
+    return Object.fromEntries(['zone', 'dach', 'hoehe', 'neigung', 'hilfe', 'beenden', 'ergebnisse'].map((id) => {
+      const r = document.getElementById(id).getBoundingClientRect();
+      return [id, [r.x - innen.x, r.y - innen.y, r.width, r.height].map(Math.round)];
+    }).concat([['innen', [0, 0, innen.width, innen.height].map(Math.round)]]));
+  });
+  assert.deepEqual(orte, {
+    zone: [40, 152, 97, 21], dach: [264, 152, 89, 21], hoehe: [40, 232, 89, 19], neigung: [264, 232, 89, 19],
+    hilfe: [400, 144, 89, 33], beenden: [408, 392, 89, 33], ergebnisse: [32, 272, 465, 105], innen: [0, 0, 533, 442],
+  });
+  await aufnahme(seite, `Fenster-${motor}-${code}`);
+  await pruefeZugang(seite, 'Hauptfenster');
+
+  // The keyboard from the page's start through the window to "Lizenzen" and back.
+  const reihe = ['zone', 'hoehe', 'dach', 'neigung', 'bericht', 'hilfe', 'beenden', 'Lizenzen'];
+  const vor = [];
+  for (let i = 0; i < reihe.length; ++i) {
+    await taste(seite, 'Tab');
+    vor.push(await fokus(seite));
+  }
+  assert.deepEqual(vor, reihe);
+  const zurueck = [];
+  for (let i = 1; i < reihe.length; ++i) {
+    await taste(seite, 'Tab', 'Shift');
+    zurueck.push(await fokus(seite));
+  }
+  assert.deepEqual(zurueck, reihe.slice(0, -1).reverse());
+
+  // Every keystroke recomputes; the announcement comes once the burst is over.
+  await seite.evaluate(() => {
+    window.ansagen = [];
+    new MutationObserver(() => window.ansagen.push(document.getElementById('ansage').textContent))
+      .observe(document.getElementById('ansage'), { childList: true, characterData: true, subtree: true });
+  });
+  await tippe(seite, '#hoehe', '');
+  assert.deepEqual((await zeilen(seite))[0], z('Schneeregellast = 1,75  kN/m²'));
+  await seite.click('#neigung');
+  await taste(seite, 'End');
+  await seite.keyboard.type('45');
+  assert.equal(await seite.$eval('#neigung', (e) => e.value), '045');
+  assert.deepEqual((await zeilen(seite))[1], z('nominelle Schneelast = 0,88  kN/m²'));
+  await warteAuf(() => seite.evaluate(() => window.ansagen.length > 0), 'Ansage');
+  await warte(1000);
+  assert.deepEqual(await seite.evaluate(() => window.ansagen),
+                   [`${z('Schneeregellast = 1,75  kN/m²')}, ${z('nominelle Schneelast = 0,88  kN/m²')}`]);
+  await tippe(seite, '#hoehe', '1000');
+  await tippe(seite, '#neigung', '0');
+  assert.deepEqual((await zeilen(seite))[1], z('nominelle Schneelast = 3,65  kN/m²'));
+  await tippe(seite, '#hoehe', '450');
+  // Each list.
+  await seite.select('#zone', 'Lastzone C*');
+  assert.deepEqual((await zeilen(seite))[0], z('Schneeregellast = 3,80  kN/m²'));
+  await seite.select('#dach', 'Satteldächer');
+  assert.deepEqual((await zeilen(seite))[1], z('nominelle Schneelast = 3,80  kN/m²   bzw.   1,90  kN/m²'));
+  await seite.select('#dach', 'Pultdächer');
+  assert.deepEqual((await zeilen(seite))[1], z('nominelle Schneelast = 3,80  kN/m²'));
+
+  // Help: beside the window, which stays usable; its pictures come with it.
+  assert.equal(await seite.$eval('#tafel-links', (e) => e.currentSrc), '');
+  await seite.click('#hilfe');
+  await seite.waitForFunction(() => [...document.querySelectorAll('.tafeln img')].every((b) => b.complete && b.naturalWidth > 0));
+  assert.deepEqual(await seite.$eval('#hilfefenster', (d) => [d.open, d.matches(':modal')]), [true, false]);
+  await aufnahme(seite, `Hilfe-${motor}-${code}`);
+  await pruefeZugang(seite, 'Hilfe');
+  await taste(seite, 'Escape');
+  assert.equal(await seite.$eval('#hilfefenster', (d) => d.open), false);
+  assert.equal(await fokus(seite), 'hilfe');
+  await seite.click('#hilfe');
+  await seite.click('#hilfe-beenden');
+  assert.equal(await seite.$eval('#hilfefenster', (d) => d.open), false);
+  assert.equal(await fokus(seite), 'hilfe');
+
+  // The report: the title block, then the sheet and the print dialog.
+  const eintraege = [['projekt', 'Wohnhaus Muster'], ['ort', 'Innsbruck'], ['bauteil', 'Dach, Pos. 1'],
+                     ['bearbeiter', 'DI Erika Muster'], ['bemerkung', 'Nachweis für den Bestand']];
+  await seite.select('#zone', 'Lastzone C*');
+  await tippe(seite, '#hoehe', '1.234');
+  await seite.select('#dach', 'Kehldächer');
+  await tippe(seite, '#neigung', '30,5');
+  await taste(seite, 's', 'Control');
+  await seite.waitForSelector('#berichtsdialog[open]');
+  await pruefeZugang(seite, 'Dialog Bericht');
+  await taste(seite, 'Escape');
+  assert.equal(await seite.$eval('#berichtsdialog', (d) => d.open), false);
+  assert.equal(await seite.evaluate(() => window.mitschnitt.gedruckt), 0);
+  await seite.click('#bericht');
+  await seite.waitForSelector('#berichtsdialog[open]');
+  for (const [feld, text] of eintraege)
+    await seite.type(`#${feld}`, text);
+  await seite.click('#projekt');
+  await taste(seite, 'Enter');
+  await seite.waitForSelector('#berichtsansicht:not([hidden])');
+  assert.equal(await seite.evaluate(() => window.mitschnitt.gedruckt), 1);
+  assert.equal(await seite.title(), `Schneelast Lastzone C-Stern ${z('1,234')} m Kehldächer 30°`);
+  assert.equal(await seite.evaluate(() => localStorage.getItem('schneelast/Bericht/Bearbeiter')), 'DI Erika Muster');
+  await aufnahme(seite, `Bericht-${motor}-${code}`);
+  await pruefeZugang(seite, 'Bericht');
+  const pdf = path.join(arbeitsordner, `Bericht-Vergleich-${motor}-${code}.pdf`);
+  await seite.pdf({ path: pdf, preferCSSPageSize: true });
+  const text = execFileSync('pdftotext', ['-enc', 'UTF-8', pdf, '-'], { encoding: 'utf8' });
+  assert.match(execFileSync('pdfinfo', [pdf], { encoding: 'utf8' }), /^Pages: +1$/m);
+  for (const [, eintrag] of eintraege)
+    assert.ok(text.includes(eintrag), eintrag);
+  assert.ok(text.includes(z('nominelle Schneelast = 3,80 kN/m² bzw. 7,60 kN/m²')), text);
+  await taste(seite, 'p', 'Control');
+  assert.equal(await seite.evaluate(() => window.mitschnitt.gedruckt), 2);
+  await seite.click('#zurueck');
+  assert.equal(await seite.title(), titel.replace('  ', ' '));
+  assert.equal(await fokus(seite), 'bericht');
+  // The entries stay, the Bearbeiter also on the next visit.
+  await taste(seite, 'p', 'Control');
+  await seite.waitForSelector('#berichtsdialog[open]');
+  assert.equal(await seite.$eval('#ort', (e) => e.value), 'Innsbruck');
+  await taste(seite, 'Escape');
+  await bereit(seite, adresse);
+  await seite.click('#bericht');
+  await seite.waitForSelector('#berichtsdialog[open]');
+  assert.deepEqual(await seite.$$eval('#berichtsdialog input', (e) => e.map((f) => f.value)),
+                   ['', '', '', 'DI Erika Muster']);
+  await taste(seite, 'Escape');
+
+  // Exit: Escape cancels, Enter is OK; the ended view's links take clicks.
+  await seite.click('#beenden');
+  await seite.waitForSelector('#abfrage[open]');
+  assert.equal(await seite.$eval('#abfrage', (d) => d.matches(':modal')), true);
+  assert.equal(await fokus(seite), 'OK');
+  await aufnahme(seite, `Abfrage-${motor}-${code}`);
+  await pruefeZugang(seite, 'Abfrage');
+  await taste(seite, 'Escape');
+  assert.equal(await seite.$eval('#abfrage', (d) => d.open), false);
+  assert.equal(await fokus(seite), 'beenden');
+  await taste(seite, 'Enter');
+  await seite.waitForSelector('#abfrage[open]');
+  await taste(seite, 'Enter');
+  await seite.waitForSelector('#beendet:not([hidden])');
+  assert.equal(await seite.$eval('#fenster', (e) => e.hidden), true);
+  const klickbar = await seite.$$eval('a', (verweise) => verweise.map((a) => {
+    const r = a.getBoundingClientRect();
+    return [a.textContent, document.elementFromPoint(r.x + r.width / 2, r.y + r.height / 2) === a];
+  }));
+  assert.deepEqual(klickbar, [['schneelast neu starten', true], ['Lizenzen', true]]);
+  await Promise.all([seite.waitForNavigation(), seite.click('footer a')]);
+  assert.equal(await seite.title(), 'schneelast – Lizenzen');
+  await Promise.all([seite.waitForNavigation(), seite.click('main a')]);
+  await seite.waitForSelector('body[data-bereit]');
+  assert.deepEqual(await seite.evaluate(() => window.mitschnitt.fehler), []);
+  await seite.close();
+  console.log(`Seitentest ${motor} ${code}: bestanden`);
+}
+
+// Phones and a tablet upright: one column at full size, nothing cut, no
+// scrolling sideways, every control big enough for a finger; typing as a
+// phone's keyboard types.
+async function geraete(browser, adresse) {
+  for (const [name, breite, hoehe] of [['Telefon', 390, 844], ['Telefon-klein', 320, 640], ['Tablet', 768, 1024]]) {
+    const seite = await browser.newPage();
+    await seite.setViewport({ width: breite, height: hoehe, isMobile: true, hasTouch: true, deviceScaleFactor: 2 });
+    await bereit(seite, adresse);
+    const masse = await seite.evaluate(() => ({
+      breit: document.documentElement.scrollWidth,
+      steuer: [...document.querySelectorAll('#fenster select, #fenster input, #fenster button')].map((e) => {
+        const r = e.getBoundingClientRect();
+        return [e.id, r.width >= 44 && r.height >= 44, parseFloat(getComputedStyle(e).fontSize) >= 16];
+      }),
+      drinnen: [...document.querySelectorAll('#fenster *')].filter((e) => e.getClientRects().length)
+        .every((e) => e.getBoundingClientRect().right <= innerWidth + 0.5 && e.getBoundingClientRect().left >= 0),
+    }));
+    assert.ok(masse.breit <= breite, `${name}: ${masse.breit} px breit`);
+    assert.ok(masse.drinnen, `${name}: etwas ragt aus der Seite`);
+    for (const [id, gross, lesbar] of masse.steuer)
+      assert.ok(gross && lesbar, `${name}: ${id} kleiner als 44 px oder Schrift unter 16 px`);
+    await aufnahme(seite, name, true);
+    if (name === 'Telefon') {
+      const cdp = await seite.createCDPSession();
+      await seite.tap('#hoehe');
+      await seite.evaluate(() => document.getElementById('hoehe').select());
+      await cdp.send('Input.insertText', { text: '1000' });
+      assert.match((await zeilen(seite))[1], /^nominelle Schneelast = 3[.,]65  kN\/m²$/);
+      await cdp.detach();
+      // The help fits the phone, and its "Beenden" takes a tap after scrolling.
+      await seite.tap('#hilfe');
+      await seite.waitForFunction(() => [...document.querySelectorAll('.tafeln img')].every((b) => b.complete && b.naturalWidth > 0));
+      const hilfe = await seite.$eval('#hilfefenster', (d) => { const r = d.getBoundingClientRect(); return [r.left >= 0, r.right <= innerWidth]; });
+      assert.deepEqual(hilfe, [true, true]);
+      await aufnahme(seite, 'Telefon-Hilfe');
+      await seite.$eval('#hilfe-beenden', (k) => k.scrollIntoView());
+      await seite.tap('#hilfe-beenden');
+      assert.equal(await seite.$eval('#hilfefenster', (d) => d.open), false);
+      await pruefeZugang(seite, 'Telefon');
+    }
+    await seite.close();
+  }
+  console.log('Seitentest Telefon und Tablet: bestanden');
+}
+
+// The dark colour scheme, as the desktop's dark palette.
+async function dunkel(browser, adresse) {
+  const seite = await browser.newPage();
+  await seite.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: 'dark' }]);
+  await seite.setViewport({ width: 1366, height: 657 });
+  await bereit(seite, adresse);
+  assert.equal(await seite.$eval('#fenster', (e) => getComputedStyle(e).backgroundColor), 'rgb(53, 53, 53)');
+  await aufnahme(seite, 'Dunkel');
+  await pruefeZugang(seite, 'dunkel');
+  await seite.close();
+}
+
+// The size of a build's files as a server sends them, brotli where a
+// copy is there.
+function groesse(quelle, auswahl) {
+  return readdirSync(quelle).filter((d) => !/\.(br|gz)$/.test(d) && auswahl(d))
+    .reduce((summe, d) => summe + statSync(path.join(quelle, existsSync(path.join(quelle, d + '.br')) ? d + '.br' : d)).size, 0);
+}
+
+// A first visit fetches each file once, the first window within 150 kB;
+// then offline, a new build, and 404 for an address the build has not.
+// Served from a folder below the server's root, on a server of its own.
+async function dienst(browser, quelle) {
   const wurzel = mkdtempSync(path.join(arbeitsordner, 'Server-'));
   const ablage = path.join(wurzel, 'rechner', 'schneelast');
   cpSync(quelle, ablage, { recursive: true });
-  const { server, adresse } = await dienen(wurzel);
+  const { server, adresse, gesendet } = await dienen(wurzel);
   const seitenadresse = adresse + 'rechner/schneelast/';
   const kontext = await browser.createBrowserContext();
   const seite = await kontext.newPage();
   const fehler = [];
   seite.on('pageerror', (e) => fehler.push(`Seite: ${e.message}`));
   try {
-    await seite.goto(seitenadresse);
-    await seite.waitForSelector('#laden', { hidden: true, timeout: 60000 });
-    const manifest = await seite.evaluate(async () => {
-      const verweis = document.querySelector('link[rel=manifest]');
-      const m = await (await fetch(verweis.href)).json();
-      const symbole = await Promise.all(m.icons.map(async (s) => [s.sizes, (await fetch(new URL(s.src, verweis.href))).ok]));
-      return { ...m, symbole };
-    });
-    assert.equal(manifest.lang, 'de');
-    assert.equal(manifest.short_name, 'schneelast');
-    assert.equal(manifest.display, 'standalone');
-    assert.deepEqual(manifest.symbole, [['any', true], ['192x192', true], ['512x512', true]]);
-    const cdp = await seite.createCDPSession();
-    const { errors } = await cdp.send('Page.getAppManifest');
-    assert.deepEqual(errors, []);
-    await cdp.detach();
-    const stand = await seite.evaluate(async () => {
-      const r = await navigator.serviceWorker.ready;
-      return { umfang: r.scope, stand: document.body.dataset.stand, caches: await caches.keys() };
-    });
-    assert.equal(stand.umfang, seitenadresse);
-    assert.deepEqual(stand.caches, [`schneelast ${seitenadresse} ${stand.stand}`]);
+    await bereit(seite, seitenadresse);
+    const erstesFenster = gesendet.reduce((s, d) => s + d.bytes, 0);
+    assert.ok(erstesFenster <= 150_000, `erstes Fenster: ${erstesFenster} Bytes: ${JSON.stringify(gesendet)}`);
+    const umfang = await seite.evaluate(async () => (await navigator.serviceWorker.ready).scope);
+    assert.equal(umfang, seitenadresse);
+    const dateien = readdirSync(ablage).filter((d) => !/\.(br|gz)$/.test(d) && !d.startsWith('Tafel') && d !== 'index.html' && d !== 'dienst.js').length + 1;
+    await warteAuf(() => seite.evaluate(async (n) => {
+      const namen = await caches.keys();
+      return namen.length === 1 && (await (await caches.open(namen[0])).keys()).length === n;
+    }, dateien), 'alle Dateien im Cache');
+    await seite.click('#hilfe');
+    await seite.waitForFunction(() => [...document.querySelectorAll('.tafeln img')].every((b) => b.complete && b.naturalWidth > 0));
+    // The service worker may ask the network again for what the browser's
+    // cache does not hand it (the page itself, the favicon), never for the
+    // program, the fonts or the pictures.
+    const namen = gesendet.filter((d) => d.bytes > 5000).map((d) => d.name);
+    assert.deepEqual(namen.filter((n, i) => namen.indexOf(n) !== i), [], 'zweimal geladen');
+    const alles = gesendet.reduce((s, d) => s + d.bytes, 0);
+    const tafeln = gesendet.filter((d) => d.name.includes('Tafel')).reduce((s, d) => s + d.bytes, 0);
+    const bau = groesse(ablage, (d) => !d.startsWith('Tafel')) + tafeln;
+    assert.ok(alles <= 1.05 * bau, `erster Besuch: ${alles} Bytes für ${bau} Bytes Dateien`);
+    assert.ok(alles <= 550_000, `erster Besuch mit Hilfe: ${alles} Bytes`);
+    console.log(`Seitentest erster Besuch: erstes Fenster ${erstesFenster} Bytes, mit Hilfe und Service Worker ${alles} Bytes`);
 
+    const unbekannt = await seite.goto(seitenadresse + 'gibt-es-nicht');
+    assert.equal(unbekannt.status(), 404);
     // Without the network.
     await new Promise((fertig) => { server.close(fertig); server.closeAllConnections(); });
-    await seite.reload();
-    await seite.waitForSelector('#laden', { hidden: true, timeout: 60000 });
-    await zugang(seite);
+    await bereit(seite, seitenadresse);
+    assert.match((await zeilen(seite))[0], /^Schneeregellast = 1[.,]68  kN\/m²$/);
+    await seite.click('#hilfe');
+    await seite.waitForFunction(() => [...document.querySelectorAll('.tafeln img')].every((b) => b.complete && b.naturalWidth > 0));
+    assert.equal((await seite.goto(seitenadresse + 'gibt-es-nicht')).status(), 404);
     console.log('Seitentest offline: bestanden');
 
     // A new build in its place: the next visit runs it.
     server.listen(new URL(adresse).port, '127.0.0.1');
+    const alt = readFileSync(path.join(ablage, 'dienst.js'), 'utf8').match(/const stand = '(\w+)'/)[1];
     const neu = 'feedfeedfeed';
     for (const datei of ['index.html', 'dienst.js']) {
       const ort = path.join(ablage, datei);
-      writeFileSync(ort, readFileSync(ort, 'utf8').replaceAll(stand.stand, neu));
+      writeFileSync(ort, readFileSync(ort, 'utf8').replaceAll(alt, neu));
       rmSync(ort + '.br', { force: true });
       rmSync(ort + '.gz', { force: true });
     }
-    await seite.reload();
-    await seite.waitForSelector('#laden', { hidden: true, timeout: 60000 });
-    assert.equal(await seite.evaluate(() => document.body.dataset.stand), neu);
-    const caches = await warteAuf(() => seite.evaluate(async () => {
+    await bereit(seite, seitenadresse);
+    await warteAuf(() => seite.evaluate(async () => {
       const k = await caches.keys();
-      return k.length === 1 && k[0].endsWith(' feedfeedfeed') && k;
+      return k.length === 1 && k[0].endsWith(' feedfeedfeed');
     }), 'der Cache des neuen Standes allein');
-    assert.equal(caches.length, 1);
+    assert.ok(await seite.$eval('link[rel=manifest]', (l) => l.href.endsWith('?feedfeedfeed')));
     assert.deepEqual(fehler, []);
     console.log('Seitentest neuer Stand: bestanden');
   } finally {
@@ -536,32 +374,34 @@ async function offline(browser, quelle) {
   }
 }
 
-// While the program arrives slowly, the loading view shows how far it is.
-async function ladeanzeige(browser, adresse) {
+// The manifest as Chromium reads it, and Lighthouse's scores on its mobile
+// preset.
+async function pruefeLighthouse(browser, adresse) {
   const seite = await browser.newPage();
+  await bereit(seite, adresse);
   const cdp = await seite.createCDPSession();
-  await cdp.send('Network.emulateNetworkConditions',
-                 { offline: false, latency: 20, downloadThroughput: 1_000_000, uploadThroughput: 1_000_000 });
-  await seite.goto(adresse, { waitUntil: 'domcontentloaded' });
-  await seite.waitForFunction(() => {
-    const wert = document.getElementById('fortschritt').value;
-    return wert > 0.1 && wert < 0.9 && !document.getElementById('laden').hidden;
-  }, { timeout: 30000 });
+  const { errors } = await cdp.send('Page.getAppManifest');
+  assert.deepEqual(errors, []);
+  const manifest = await seite.evaluate(async () => (await fetch(document.querySelector('link[rel=manifest]').href)).json());
+  assert.equal(manifest.id, './');
+  assert.ok(manifest.icons.some((s) => s.purpose === 'maskable'));
+  assert.deepEqual(manifest.icons.filter((s) => s.type === 'image/png').map((s) => s.sizes), ['192x192', '512x512', '512x512']);
   await seite.close();
-}
-
-// A browser without WebAssembly gets a German message instead.
-async function ohne(argumente, adresse, muster, vorher = () => {}) {
-  const browser = await puppeteer.launch({ executablePath: chromium(), headless: true, args: argumente });
-  try {
-    const seite = await browser.newPage();
-    await seite.evaluateOnNewDocument(vorher);
-    await seite.goto(adresse);
-    await seite.waitForSelector('#status[role=alert]');
-    assert.match(await seite.$eval('#status', (e) => e.textContent), muster);
-  } finally {
-    await browser.close();
-  }
+  const { lhr } = await lighthouse(adresse, {
+    port: Number(new URL(browser.wsEndpoint()).port), output: 'json', logLevel: 'error',
+    onlyCategories: ['performance', 'accessibility', 'best-practices'],
+  });
+  const punkte = Object.fromEntries(Object.entries(lhr.categories).map(([name, k]) => [name, Math.round(k.score * 100)]));
+  console.log(`Lighthouse ${lhr.lighthouseVersion} (mobil): ${JSON.stringify(punkte)}, ` +
+              `Ergebnisse nach ${Math.round(lhr.audits['largest-contentful-paint'].numericValue)} ms, ` +
+              `bedienbar nach ${Math.round(lhr.audits.interactive.numericValue)} ms`);
+  const fehlend = Object.values(lhr.audits).filter((a) => a.score !== null && a.score < 1 &&
+    ['accessibility', 'best-practices'].some((k) => lhr.categories[k].auditRefs.some((r) => r.id === a.id && r.weight > 0)));
+  assert.deepEqual(fehlend.map((a) => a.id), []);
+  assert.equal(punkte.accessibility, 100);
+  assert.equal(punkte['best-practices'], 100);
+  assert.ok(punkte.performance >= 95, `Leistung ${punkte.performance}`);
+  assert.ok(lhr.audits.interactive.numericValue <= 3000);
 }
 
 // The engines: Chromium over its DevTools protocol; Firefox ESR over
@@ -581,9 +421,10 @@ try {
       try {
         await sprache(browser, motor, adresse, code, komma);
         if (motor === 'Chromium' && code === 'de-AT') {
-          await ladeanzeige(browser, adresse);
-          await telefon(browser, adresse);
-          await offline(browser, ordner);
+          await geraete(browser, adresse);
+          await dunkel(browser, adresse);
+          await dienst(browser, ordner);
+          await pruefeLighthouse(browser, adresse);
         }
       } catch (fehler) {
         console.error(`Seitentest: Fehler in ${motor} unter ${code}`);
@@ -593,11 +434,7 @@ try {
       }
     }
   }
-  // Chromium cannot be started without WebAssembly; the page is opened as if.
-  await ohne(argumente, adresse, /^schneelast läuft in diesem Browser nicht: Er kann kein WebAssembly ausführen/,
-             () => { delete globalThis.WebAssembly; });
-  console.log('Seitentest: Ladeanzeige und Meldung ohne WebAssembly bestanden');
-  console.log(`Seitentest: Bilder der Fenster in ${arbeitsordner}`);
+  console.log(`Seitentest: Aufnahmen in ${arbeitsordner}`);
 } catch (fehler) {
   console.log(`Seitentest: Aufnahmen in ${arbeitsordner}`);
   throw fehler;

@@ -1,7 +1,7 @@
-// The browser build in WebKitGTK, Safari's engine, driven over WebDriver by
+// The browser page in WebKitGTK, Safari's engine, driven over WebDriver by
 // WebKitWebDriver and its MiniBrowser: the page starts with no error in the
-// console, the results can be copied, a typed altitude changes them, and
-// "Beenden" with Enter ends the program. MiniBrowser needs a display (web.sh
+// console and shows the results, a typed altitude changes them, the help
+// opens and closes, and "Beenden" with Enter ends the program. MiniBrowser needs a display (web.sh
 // gives it an Xvfb of its own).
 //   node Webkit.mjs <folder> [folder for the screenshot]
 import assert from 'node:assert/strict';
@@ -14,7 +14,6 @@ import { dienen, miniBrowser, mitschnitt } from './Dienst.mjs';
 
 const ordner = path.resolve(process.argv[2] ?? 'build-web');
 const arbeitsordner = mkdtempSync(path.join(process.argv[3] ? path.resolve(process.argv[3]) : tmpdir(), 'webkit-'));
-const titel = 'Schnee- und Eislasten  (ÖNorm B 4013)';
 const warte = (ms) => new Promise((fertig) => setTimeout(fertig, ms));
 
 async function freierPort() {
@@ -63,50 +62,33 @@ try {
         return wert;
       await warte(250);
     }
-    assert.fail(`${was}: nicht erreicht`);
+    assert.fail(`${was}: nicht erreicht; Fehler der Seite: ${JSON.stringify(await skript("return window.mitschnitt?.fehler"))}`);
   };
   const handlung = (aktionen) => wd('POST', `${s}/actions`, { actions: aktionen });
-  const maus = (schritte) => handlung([{ type: 'pointer', id: 'maus', parameters: { pointerType: 'mouse' }, actions: schritte }]);
-  const klick = (x, y) => maus([{ type: 'pointerMove', x: Math.round(x), y: Math.round(y) },
-                                { type: 'pointerDown', button: 0 }, { type: 'pointerUp', button: 0 }]);
   const tasten = (folge) => handlung([{ type: 'key', id: 'tasten', actions: folge }]);
-  const strg = (taste) => tasten([{ type: 'keyDown', value: '\uE009' }, { type: 'keyDown', value: taste },
-                                  { type: 'keyUp', value: taste }, { type: 'keyUp', value: '\uE009' }]);
-  const tippe = (text) => tasten([...text].flatMap((z) => [{ type: 'keyDown', value: z }, { type: 'keyUp', value: z }]));
 
   await wd('POST', `${s}/url`, { url: adresse });
-  await warteAuf('return document.getElementById("laden").hidden', 'Programm gestartet');
-  const haupt = await warteAuf(`
-    const wurzel = document.querySelector('#qt-shadow-container')?.shadowRoot;
-    const f = [...(wurzel?.querySelectorAll('.qt-window') ?? [])]
-      .find((e) => e.querySelector('.window-name')?.textContent === ${JSON.stringify(titel)});
-    const r = f?.querySelector('.qt-window-contents').getBoundingClientRect();
-    return r && { x: r.x, y: r.y };`, 'Hauptfenster');
+  await warteAuf('return document.body.hasAttribute("data-bereit")', 'Seite bereit');
   const komma = (await skript('return navigator.language')).startsWith('de') ? ',' : '.';
   const z = (text) => text.replaceAll(',', komma);
+  const zeilen = () => skript('return [...document.querySelectorAll("#zeile4, #zeile5")].map((e) => e.textContent)');
+  assert.deepEqual(await zeilen(), [z('Schneeregellast = 1,68  kN/m²'), z('nominelle Schneelast = 1,68  kN/m²')]);
+  const element = async (css) => Object.values(await wd('POST', `${s}/element`, { using: 'css selector', value: css }))[0];
+  const klick = async (css) => wd('POST', `${s}/element/${await element(css)}/click`, {});
 
-  const kopiere = async (y) => {
-    const vorher = await skript('return window.mitschnitt.kopiert.length');
-    await maus([{ type: 'pointerMove', x: Math.round(haupt.x + 50), y: Math.round(haupt.y + y) },
-                { type: 'pointerDown', button: 0 },
-                { type: 'pointerMove', x: Math.round(haupt.x + 480), y: Math.round(haupt.y + y), duration: 200 },
-                { type: 'pointerUp', button: 0 }]);
-    await strg('c');
-    return warteAuf(`return window.mitschnitt.kopiert[${vorher}]`, 'kopierter Text');
-  };
-  assert.equal(await kopiere(314), z('Schneeregellast = 1,68  kN/m²'));
-  await klick(haupt.x + 80, haupt.y + 241);
-  await strg('a');
-  await tippe('1000');
-  assert.equal(await kopiere(346), z('nominelle Schneelast = 3,65  kN/m²'));
+  // Typed key by key into the altitude.
+  await wd('POST', `${s}/element/${await element('#hoehe')}/clear`, {});
+  await wd('POST', `${s}/element/${await element('#hoehe')}/value`, { text: '1000' });
+  assert.equal((await zeilen())[1], z('nominelle Schneelast = 3,65  kN/m²'));
   writeFileSync(path.join(arbeitsordner, 'Webkit.png'), Buffer.from(await wd('GET', `${s}/screenshot`), 'base64'));
 
-  await klick(haupt.x + 452, haupt.y + 408);
-  // Enter goes to the active window, which the box is once Qt has moved the
-  // keyboard to it.
-  await warteAuf(`return [...document.querySelector('#qt-shadow-container').shadowRoot.querySelectorAll('.qt-window')]
-                    .some((e) => e.querySelector('.window-name')?.textContent === 'Abfrage' &&
-                                 !e.classList.contains('inactive'))`, 'Abfrage');
+  // The help beside the window and back; the exit box, ended by Enter.
+  await klick('#hilfe');
+  await warteAuf('return document.getElementById("hilfefenster").open', 'Hilfe offen');
+  await klick('#hilfe-beenden');
+  await warteAuf('return !document.getElementById("hilfefenster").open && document.activeElement.id === "hilfe"', 'Hilfe zu');
+  await klick('#beenden');
+  await warteAuf('return document.getElementById("abfrage").open && document.activeElement.textContent === "OK"', 'Abfrage');
   await tasten([{ type: 'keyDown', value: '\uE007' }, { type: 'keyUp', value: '\uE007' }]);
   await warteAuf('return !document.getElementById("beendet").hidden', 'Ende nach Enter');
   assert.deepEqual(await skript('return window.mitschnitt.fehler'), []);

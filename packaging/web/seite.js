@@ -1,0 +1,207 @@
+'use strict';
+// The page's behaviour: hands the four inputs to the core on every keystroke
+// and every choice and writes the two lines it returns; the help, the exit
+// box, the report. The window's texts and numbers all come from the core.
+(function () {
+  const $ = (id) => document.getElementById(id);
+  const stand = new URL(document.currentScript.src).search.slice(1);
+  const zone = $('zone');
+  const hoehe = $('hoehe');
+  const dach = $('dach');
+  const neigung = $('neigung');
+  const zeilen = [$('zeile4'), $('zeile5')];
+  const ansage = $('ansage');
+  let kern = null;
+
+  // The browser's language decides the decimal separator, as the desktop's
+  // locale does there. WebKitGTK names the POSIX locale "C", which is no
+  // language tag: there, as under any unknown tag, the point.
+  let dezimaltrenner = '.';
+  try {
+    dezimaltrenner = new Intl.NumberFormat(navigator.language).formatToParts(0.5)
+      .find((teil) => teil.type === 'decimal')?.value ?? '.';
+  } catch {
+    // RangeError: no language tag.
+  }
+
+  // A text into the core's memory, as UTF-8; the caller frees it.
+  function text(wert) {
+    const laenge = kern.lengthBytesUTF8(wert) + 1;
+    const ort = kern._malloc(laenge);
+    kern.stringToUTF8(wert, ort, laenge);
+    return ort;
+  }
+  function rufe(funktion, ...werte) {
+    const orte = [];
+    const argumente = werte.map((wert) => {
+      if (typeof wert !== 'string')
+        return wert;
+      orte.push(text(wert));
+      return orte[orte.length - 1];
+    });
+    try {
+      return kern.UTF8ToString(kern['_' + funktion](...argumente));
+    } finally {
+      orte.forEach((ort) => kern._free(ort));
+    }
+  }
+
+  // Screen readers hear the changed lines once a burst of keystrokes is
+  // over, not at every key; the lines themselves change at once.
+  let ansageZeit = 0;
+  let angesagt = '';
+  function schreibe(antwort) {
+    const neu = antwort.split('\n');
+    const geaendert = neu.filter((zeile, i) => zeilen[i].textContent !== zeile);
+    neu.forEach((zeile, i) => { zeilen[i].textContent = zeile; });
+    if (!geaendert.length)
+      return;
+    clearTimeout(ansageZeit);
+    ansageZeit = setTimeout(() => {
+      const jetzt = zeilen.map((z) => z.textContent).join(', ');
+      if (jetzt !== angesagt)
+        ansage.textContent = angesagt = jetzt;
+    }, 600);
+  }
+
+  function rechnen() {
+    if (kern)
+      schreibe(rufe('eingeben', zone.selectedIndex, hoehe.value, dach.selectedIndex, neigung.value));
+  }
+  for (const element of [zone, dach])
+    element.addEventListener('change', rechnen);
+  for (const element of [hoehe, neigung])
+    element.addEventListener('input', rechnen);
+
+  // The core: the desktop's load sequence, then one pass over what was
+  // typed or chosen while the core was loading.
+  Schneelast({ locateFile: (datei) => datei + '?' + stand }).then((modul) => {
+    kern = modul;
+    let antwort = rufe('laden', dezimaltrenner);
+    if (zone.selectedIndex !== 1 || hoehe.value !== '450' || dach.selectedIndex !== 0 || neigung.value !== '0')
+      antwort = rufe('eingeben', zone.selectedIndex, hoehe.value, dach.selectedIndex, neigung.value);
+    antwort.split('\n').forEach((zeile, i) => { zeilen[i].textContent = zeile; });
+    angesagt = zeilen.map((z) => z.textContent).join(', ');
+    document.body.dataset.bereit = '';
+  });
+
+  // Help: beside the window, which stays usable; its pictures come with the
+  // first showing.
+  const hilfefenster = $('hilfefenster');
+  $('hilfe').addEventListener('click', () => {
+    for (const bild of hilfefenster.querySelectorAll('img[data-src]')) {
+      bild.srcset = bild.dataset.srcset;
+      bild.src = bild.dataset.src;
+      bild.removeAttribute('data-src');
+    }
+    if (!hilfefenster.open)
+      hilfefenster.show();
+    $('hilfetitel').focus();
+  });
+  const hilfeZu = () => { hilfefenster.close(); $('hilfe').focus(); };
+  $('hilfe-beenden').addEventListener('click', hilfeZu);
+  hilfefenster.addEventListener('keydown', (ereignis) => {
+    if (ereignis.key === 'Escape') {
+      ereignis.preventDefault();
+      hilfeZu();
+    }
+  });
+
+  // Exit: OK ends the program, as far as a page can, Abbrechen and Escape go
+  // back to "Beenden".
+  const abfrage = $('abfrage');
+  $('beenden').addEventListener('click', () => abfrage.showModal());
+  abfrage.addEventListener('close', () => {
+    if (abfrage.returnValue !== 'ok') {
+      $('beenden').focus();
+      return;
+    }
+    if (hilfefenster.open)
+      hilfefenster.close();
+    $('fenster').hidden = true;
+    $('beendet').hidden = false;
+    $('beendet-text').focus();
+  });
+  abfrage.addEventListener('cancel', () => { abfrage.returnValue = ''; });
+
+  // The report: the title block first, kept while the page is open (the
+  // Bearbeiter also from one visit to the next); then the report as a sheet
+  // and the browser's print dialog, which also saves it as PDF.
+  const berichtsdialog = $('berichtsdialog');
+  const felder = ['projekt', 'ort', 'bauteil', 'bearbeiter', 'bemerkung'].map($);
+  const schluessel = 'schneelast/Bericht/Bearbeiter';
+  let titelblatt = null;
+  const seitentitel = document.title;
+  function berichtFragen() {
+    if (!kern || berichtsdialog.open || abfrage.open || !$('fenster').offsetParent)
+      return;
+    if (!titelblatt) {
+      let bearbeiter = '';
+      try {
+        bearbeiter = localStorage.getItem(schluessel) ?? '';
+      } catch {
+        // No storage: the Bearbeiter is typed each visit.
+      }
+      titelblatt = ['', '', '', bearbeiter, ''];
+    }
+    felder.forEach((feld, i) => { feld.value = titelblatt[i]; });
+    berichtsdialog.returnValue = '';
+    berichtsdialog.showModal();
+  }
+  berichtsdialog.addEventListener('cancel', () => { berichtsdialog.returnValue = ''; });
+  berichtsdialog.addEventListener('close', () => {
+    if (berichtsdialog.returnValue !== 'ok') {
+      $('bericht').focus();
+      return;
+    }
+    const bisher = titelblatt[3];
+    titelblatt = felder.map((feld) => feld.value);
+    if (titelblatt[3] !== bisher) {
+      try {
+        localStorage.setItem(schluessel, titelblatt[3]);
+      } catch {
+        // No storage: kept while the page is open.
+      }
+    }
+    const jetzt = new Date();
+    const antwort = rufe('bericht', ...titelblatt, jetzt.getFullYear(), jetzt.getMonth() + 1, jetzt.getDate(),
+                         jetzt.getHours(), jetzt.getMinutes());
+    const trenner = antwort.lastIndexOf('\n', antwort.length - 1);
+    const dokument = new DOMParser().parseFromString(antwort.slice(0, trenner), 'text/html');
+    const blatt = $('berichtsblatt');
+    const wurzel = blatt.shadowRoot ?? blatt.attachShadow({ mode: 'open' });
+    // Indices would widen their lines, which Qt's layout of the same HTML
+    // does not: the report must stay one page on paper here too.
+    const eng = document.createElement('style');
+    eng.textContent = 'sub, sup { line-height: 0; }';
+    wurzel.replaceChildren(eng, ...dokument.head.querySelectorAll('style'), ...dokument.body.childNodes);
+    // Saved as PDF, the file is named after the page's title.
+    document.title = antwort.slice(trenner + 1).replace(/\.pdf$/, '');
+    $('fenster').hidden = true;
+    $('berichtsansicht').hidden = false;
+    $('drucken').focus();
+    window.print();
+  });
+  $('bericht').addEventListener('click', berichtFragen);
+  $('drucken').addEventListener('click', () => window.print());
+  $('zurueck').addEventListener('click', () => {
+    $('berichtsansicht').hidden = true;
+    $('fenster').hidden = false;
+    document.title = seitentitel;
+    $('bericht').focus();
+  });
+  document.addEventListener('keydown', (ereignis) => {
+    const taste = ereignis.key.toLowerCase();
+    if (!(ereignis.ctrlKey || ereignis.metaKey) || ereignis.altKey || (taste !== 'p' && taste !== 's'))
+      return;
+    ereignis.preventDefault();
+    if (!$('berichtsansicht').hidden)
+      window.print();
+    else
+      berichtFragen();
+  });
+
+  // Offline after the first visit, and installable.
+  if ('serviceWorker' in navigator)
+    window.addEventListener('load', () => navigator.serviceWorker.register('dienst.js').catch(() => {}));
+})();
