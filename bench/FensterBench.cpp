@@ -8,6 +8,7 @@
 #include "Berichtsfall.h"
 #include "Fenstermasse.h"
 #include "Form1.h"
+#include "Programmname.h"
 
 #include <QBuffer>
 #include <QLineEdit>
