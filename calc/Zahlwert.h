@@ -15,3 +15,8 @@ struct Zahllesung {
     std::size_t laenge = 0;
 };
 Zahllesung Zahlwertlesung(std::string_view text);
+
+// How the fields read numbers, in the words the window's tooltips and the
+// page's descriptions use.
+inline constexpr const char* zahlwertHinweis =
+    "Dezimaltrenner ist der Punkt, Tausender stehen ohne Trennzeichen: „1234.5“, nicht „1.234,5“.";

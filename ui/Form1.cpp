@@ -12,6 +12,7 @@
 #include "Programmname.h"
 #include "Rechnen.h"
 #include "Schrift.h"
+#include "Zahlwert.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -167,8 +168,7 @@ void Form1::createControls()
     const QString tasten = QStringLiteral("%1 druckt die Berechnung, %2 speichert sie als PDF.")
                                .arg(drucken->shortcut().toString(QKeySequence::NativeText),
                                     speichern->shortcut().toString(QKeySequence::NativeText));
-    const QString zahlen = QStringLiteral("Dezimaltrenner ist der Punkt, Tausender stehen ohne Trennzeichen: "
-                                          "„1234.5“, nicht „1.234,5“.");
+    const QString zahlen = QString::fromUtf8(zahlwertHinweis);
     for (QLineEdit* feld : Text1) {
         feld->setToolTip(zahlen + QLatin1Char('\n') + tasten);
         feld->setAccessibleDescription(zahlen + QLatin1Char(' ') + tasten);
