@@ -64,25 +64,24 @@
     }, 600);
   }
 
+  const eingaben = () => [zone.selectedIndex, hoehe.value, dach.selectedIndex, neigung.value, dezimaltrenner];
   function rechnen() {
     if (kern)
-      schreibe(rufe('eingeben', zone.selectedIndex, hoehe.value, dach.selectedIndex, neigung.value));
+      schreibe(rufe('rechnen', ...eingaben()));
   }
   for (const element of [zone, dach])
     element.addEventListener('change', rechnen);
   for (const element of [hoehe, neigung])
     element.addEventListener('input', rechnen);
 
-  // The core: the desktop's load sequence, then one pass over what was
-  // typed or chosen while the core was loading.
+  // The core, then a pass over the window's defaults or what was typed or
+  // chosen while it was loading; the first lines are not announced.
   Schneelast({ locateFile: (datei) => datei + '?' + stand }).then((modul) => {
     kern = modul;
-    let antwort = rufe('laden', dezimaltrenner);
-    if (zone.selectedIndex !== 1 || hoehe.value !== '450' || dach.selectedIndex !== 0 || neigung.value !== '0')
-      antwort = rufe('eingeben', zone.selectedIndex, hoehe.value, dach.selectedIndex, neigung.value);
-    antwort.split('\n').forEach((zeile, i) => { zeilen[i].textContent = zeile; });
+    rufe('rechnen', ...eingaben()).split('\n').forEach((zeile, i) => { zeilen[i].textContent = zeile; });
     angesagt = zeilen.map((z) => z.textContent).join(', ');
     document.body.dataset.bereit = '';
+    dienstAnmelden();
   });
 
   // Help: beside the window, which stays usable; its pictures come with the
@@ -164,9 +163,9 @@
       }
     }
     const jetzt = new Date();
-    const antwort = rufe('bericht', ...titelblatt, jetzt.getFullYear(), jetzt.getMonth() + 1, jetzt.getDate(),
-                         jetzt.getHours(), jetzt.getMinutes());
-    const trenner = antwort.lastIndexOf('\n', antwort.length - 1);
+    const antwort = rufe('bericht', ...eingaben(), ...titelblatt, jetzt.getFullYear(), jetzt.getMonth() + 1,
+                         jetzt.getDate(), jetzt.getHours(), jetzt.getMinutes());
+    const trenner = antwort.lastIndexOf('\n');
     const dokument = new DOMParser().parseFromString(antwort.slice(0, trenner), 'text/html');
     const blatt = $('berichtsblatt');
     const wurzel = blatt.shadowRoot ?? blatt.attachShadow({ mode: 'open' });
@@ -201,7 +200,16 @@
       berichtFragen();
   });
 
-  // Offline after the first visit, and installable.
-  if ('serviceWorker' in navigator)
-    window.addEventListener('load', () => navigator.serviceWorker.register('dienst.js').catch(() => {}));
+  // Offline after the first visit, and installable. The service worker
+  // comes once the window is complete and the page has loaded, so that its
+  // fetches do not compete with the first window's.
+  function dienstAnmelden() {
+    if (!('serviceWorker' in navigator))
+      return;
+    const anmelden = () => navigator.serviceWorker.register('dienst.js').catch(() => {});
+    if (document.readyState === 'complete')
+      anmelden();
+    else
+      window.addEventListener('load', anmelden);
+  }
 })();
