@@ -316,9 +316,12 @@ async function dienst(browser, quelle) {
   seite.on('pageerror', (e) => fehler.push(`Seite: ${e.message}`));
   try {
     await bereit(seite, seitenadresse);
-    const erstesFenster = gesendet.reduce((s, d) => s + d.bytes, 0);
-    assert.ok(erstesFenster <= 150_000, `erstes Fenster: ${erstesFenster} Bytes: ${JSON.stringify(gesendet)}`);
     const umfang = await seite.evaluate(async () => (await navigator.serviceWorker.ready).scope);
+    // The page registers its service worker once the window is complete:
+    // what came before, the test may see only later on a slow machine.
+    const dienstAb = gesendet.findIndex((d) => d.name.endsWith('/dienst.js'));
+    const erstesFenster = gesendet.slice(0, dienstAb).reduce((s, d) => s + d.bytes, 0);
+    assert.ok(dienstAb > 0 && erstesFenster <= 150_000, `erstes Fenster: ${erstesFenster} Bytes: ${JSON.stringify(gesendet)}`);
     assert.equal(umfang, seitenadresse);
     const dateien = readdirSync(ablage).filter((d) => !/\.(br|gz)$/.test(d) && !d.startsWith('Tafel') && d !== 'index.html' && d !== 'dienst.js').length + 1;
     await warteAuf(() => seite.evaluate(async (n) => {
