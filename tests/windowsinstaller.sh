@@ -50,6 +50,8 @@ abfrage=$(fenster '^Abfrage$')
 [ -z "${SCHNEELAST_BILDSCHIRMFOTO:-}" ] || import -window root "${SCHNEELAST_BILDSCHIRMFOTO%.png}-abfrage.png"
 xdotool windowfocus --sync "$abfrage"
 xdotool key Escape
+# The main window's close box takes no click while the box is still open.
+for _ in $(seq 100); do xdotool search --onlyvisible --name '^Abfrage$' >/dev/null 2>&1 || break; sleep 0.1; done
 kill -0 "$programm" || { echo "Escape ended the program"; exit 1; }
 wmctrl -i -c "$haupt"
 for _ in $(seq 100); do kill -0 "$programm" 2>/dev/null || break; sleep 0.1; done
