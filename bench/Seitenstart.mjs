@@ -3,9 +3,12 @@
 // results are shown. Each load of a first visit in a fresh browser with an
 // empty cache; each second start in the same browser, from the service
 // worker's cache.
+// Then Lighthouse's performance on its mobile preset (simulated throttling:
+// a slow phone on a slow network), with the times to the results and to
+// fields that take input.
 // Usage: node Seitenstart.mjs <folder> [loads]
 import path from 'node:path';
-import { argumente, chromium, dienen, puppeteer } from '../tests/web/Dienst.mjs';
+import { argumente, chromium, dienen, lighthouse, puppeteer } from '../tests/web/Dienst.mjs';
 
 const ordner = path.resolve(process.argv[2] ?? 'build-web');
 const laeufe = Number(process.argv[3] ?? 11);
@@ -50,6 +53,19 @@ const bericht = (was, zeiten) => {
   console.log(`${was}: Median ${Math.round(median)} ms über ${laeufe} Ladevorgänge ` +
               `(${Math.round(zeiten[0])} bis ${Math.round(zeiten[zeiten.length - 1])} ms)`);
 };
+const browser = await puppeteer.launch({ executablePath: chromium(), headless: true, args: argumente });
+const dienst = await dienen(ordner);
+try {
+  const { lhr } = await lighthouse(dienst.adresse, {
+    port: Number(new URL(browser.wsEndpoint()).port), output: 'json', logLevel: 'error', onlyCategories: ['performance'],
+  });
+  console.log(`Lighthouse ${lhr.lighthouseVersion} (mobil): Leistung ${Math.round(lhr.categories.performance.score * 100)}, ` +
+              `Ergebnisse nach ${Math.round(lhr.audits['largest-contentful-paint'].numericValue)} ms, ` +
+              `bedienbar nach ${Math.round(lhr.audits.interactive.numericValue)} ms`);
+} finally {
+  await browser.close();
+  dienst.server.close();
+}
 console.log(`Erster Besuch bis zum ersten Fenster: ${(bytes / 1000).toFixed(1)} kB über das Netz`);
 bericht('Erstes vollständiges Fenster, erster Besuch', erste);
 bericht('Erstes vollständiges Fenster, zweiter Start aus dem Cache des Service Workers', zweite);

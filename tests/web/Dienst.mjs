@@ -6,6 +6,7 @@ import { createReadStream, existsSync, readFileSync, statSync } from 'node:fs';
 import { createServer } from 'node:http';
 import path from 'node:path';
 
+export { default as lighthouse } from 'lighthouse';
 export { default as puppeteer } from 'puppeteer-core';
 
 const arten = {

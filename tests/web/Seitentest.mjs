@@ -12,8 +12,7 @@ import { cpSync, existsSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, 
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import lighthouse from 'lighthouse';
-import { argumente, chromium, dienen, firefox, mitschnitt, puppeteer } from './Dienst.mjs';
+import { argumente, chromium, dienen, firefox, lighthouse, mitschnitt, puppeteer } from './Dienst.mjs';
 
 const axe = createRequire(import.meta.url)('axe-core');
 const ordner = path.resolve(process.argv[2] ?? 'build-web');
@@ -377,8 +376,9 @@ async function dienst(browser, quelle) {
   }
 }
 
-// The manifest as Chromium reads it, and Lighthouse's scores on its mobile
-// preset.
+// The manifest as Chromium reads it, and Lighthouse's accessibility and best
+// practices on its mobile preset; its performance is a time, which
+// bench/web.sh measures.
 async function pruefeLighthouse(browser, adresse) {
   const seite = await browser.newPage();
   await bereit(seite, adresse);
@@ -392,19 +392,15 @@ async function pruefeLighthouse(browser, adresse) {
   await seite.close();
   const { lhr } = await lighthouse(adresse, {
     port: Number(new URL(browser.wsEndpoint()).port), output: 'json', logLevel: 'error',
-    onlyCategories: ['performance', 'accessibility', 'best-practices'],
+    onlyCategories: ['accessibility', 'best-practices'],
   });
   const punkte = Object.fromEntries(Object.entries(lhr.categories).map(([name, k]) => [name, Math.round(k.score * 100)]));
-  console.log(`Lighthouse ${lhr.lighthouseVersion} (mobil): ${JSON.stringify(punkte)}, ` +
-              `Ergebnisse nach ${Math.round(lhr.audits['largest-contentful-paint'].numericValue)} ms, ` +
-              `bedienbar nach ${Math.round(lhr.audits.interactive.numericValue)} ms`);
+  console.log(`Lighthouse ${lhr.lighthouseVersion} (mobil): ${JSON.stringify(punkte)}`);
   const fehlend = Object.values(lhr.audits).filter((a) => a.score !== null && a.score < 1 &&
     ['accessibility', 'best-practices'].some((k) => lhr.categories[k].auditRefs.some((r) => r.id === a.id && r.weight > 0)));
   assert.deepEqual(fehlend.map((a) => a.id), []);
   assert.equal(punkte.accessibility, 100);
   assert.equal(punkte['best-practices'], 100);
-  assert.ok(punkte.performance >= 95, `Leistung ${punkte.performance}`);
-  assert.ok(lhr.audits.interactive.numericValue <= 3000);
 }
 
 // The engines: Chromium over its DevTools protocol; Firefox ESR over
