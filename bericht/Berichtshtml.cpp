@@ -2,6 +2,7 @@
 
 #include "Formeltext.h"
 #include "Html.h"
+#include "Rechenkette.h"
 #include "Warnungen.h"
 #include "Zahltext.h"
 
@@ -107,12 +108,12 @@ double cSternWiederFest(const Zonenbeiwerte& c)
     return (-b + std::sqrt(b * b - 4 * a * k)) / (2 * a);
 }
 
-// The ground snow load, step by step, and the value the products below
-// carry: s0 to four decimals.
-std::string schneeregellast(const Berichtsinhalt& d, const Formeltext& f, Gedruckt& s0)
+// The ground snow load, step by step, down to the value the products below
+// carry.
+std::string schneeregellast(const Berichtsinhalt& d, const Formeltext& f, const Rechenkette& k)
 {
+    const Gedruckt& s0 = k.s0;
     if (!d.weg.zone) {
-        s0 = f.gerundet(d.werte.s0, 4);
         return absatz("Keine Lastzone gewählt: Die Seehöhe wurde nicht gelesen, und das Fenster zeigt weiter die "
                       "Schneeregellast der letzten Berechnung mit einer Lastzone, " + S0 + " = " + f.last(d.werte.s0)
                       + KN + ".");
@@ -122,7 +123,6 @@ std::string schneeregellast(const Berichtsinhalt& d, const Formeltext& f, Gedruc
     const std::string zone = zonenname(z.zone);
     const std::string allgemein = S0 + " = a<sub>0</sub> + a<sub>1</sub> · h + a<sub>2</sub> · h²";
     if (!r.cStern) {
-        s0 = f.gerundet(r.s0, 4);
         return absatz("Lastzone " + zone + ", mit der Seehöhe h in km:") + formel(allgemein)
             + formel(beiwerteDerZone(f, r.beiwerte, z.h))
             + formel(S0 + " = " + parabel(f, r.beiwerte, z.h) + " " + ergibt(f, s0, r.s0, true));
@@ -131,12 +131,10 @@ std::string schneeregellast(const Berichtsinhalt& d, const Formeltext& f, Gedruc
     std::string text = absatz("Lastzone C*: bis " + f.zahl(cSternGrenze) + " m fest " + f.zahl(cSternFest) + KN
                               + ", darüber das " + f.zahl(cSternFaktor) + "-Fache der Lastzone C.");
     if (*r.cStern == CSternRegel::fest) {
-        s0 = f.gerundet(r.s0, 4);
         return text + formel("h = " + f.zahl(z.h) + " m ≤ " + f.zahl(cSternGrenze) + " m: " + S0 + " = <b>"
                              + f.last(r.s0) + KN + "</b>");
     }
-    const Gedruckt s0C = f.gerundet(r.s0C, 4);
-    s0 = f.gerundet(cSternFaktor * s0C.wert, 4);
+    const Gedruckt& s0C = *k.s0C;
     text += absatz("h = " + f.zahl(z.h) + " m &gt; " + f.zahl(cSternGrenze) + " m: " + S0 + " = " + f.zahl(cSternFaktor)
                    + " · " + S0C + ", mit " + S0C + " aus der Formel der Lastzone C, h in km:");
     text += formel(S0C + " = a<sub>0</sub> + a<sub>1</sub> · h + a<sub>2</sub> · h²");
@@ -145,10 +143,9 @@ std::string schneeregellast(const Berichtsinhalt& d, const Formeltext& f, Gedruc
     text += formel(S0 + " = " + f.zahl(cSternFaktor) + " · " + s0C.text + " " + ergibt(f, s0, r.s0, true));
     const double wieder = cSternWiederFest(r.beiwerte);
     if (z.h < wieder)
-        text += absatz("Knapp über " + f.zahl(cSternGrenze) + " m liegt " + S0 + " unter dem festen Wert: Die Norm "
-                       "setzt die beiden Regeln ohne Übergang aneinander, und erst bei etwa "
-                       + f.gerundet(wieder, 2).text + " m erreicht das " + f.zahl(cSternFaktor)
-                       + "-Fache der Lastzone C wieder " + f.zahl(cSternFest) + KN + ". Das ist kein Rechenfehler.");
+        text += absatz("Die Norm setzt die beiden Regeln ohne Übergang aneinander: Zwischen " + f.zahl(cSternGrenze)
+                       + " m und etwa " + f.gerundet(wieder, 2).text + " m liegt der Wert unter "
+                       + f.last(cSternFest) + KN + "; maßgebend ist der berechnete Wert.");
     return text;
 }
 
@@ -195,7 +192,7 @@ std::string beiwertzeile(const Formeltext& f, const std::string& name, Beiwertfo
     return zeile + (mu.genau ? " = " : " ≈ ") + mu.text;
 }
 
-std::string formbeiwerte(const Berichtsinhalt& d, const Formeltext& f, Gedruckt& mu1, Gedruckt& mu2)
+std::string formbeiwerte(const Berichtsinhalt& d, const Formeltext& f, const Rechenkette& k)
 {
     if (!d.weg.dach)
         return absatz("Keine Dachform gewählt: Die Dachneigung wurde nicht gelesen, und die Zeile der nominellen "
@@ -205,12 +202,9 @@ std::string formbeiwerte(const Berichtsinhalt& d, const Formeltext& f, Gedruckt&
     if (s.dach == Dachform::Kehldach && s.weg.bereich == Neigungsbereich::bis30)
         band += s.weg.mu2 == Beiwertformel::eins ? ", dazu α ≤ 10° (Fußnote 2 der Tafel)" : ", dazu α > 10°";
     std::string text = absatz(band + ".");
-    mu1 = f.beiwert(s.weg.mu1, s.alpha, d.werte.mu1);
-    text += formel(beiwertzeile(f, MU1, s.weg.mu1, s.alpha, mu1));
-    if (s.weg.mu2) {
-        mu2 = f.beiwert(*s.weg.mu2, s.alpha, d.werte.mu2);
-        text += formel(beiwertzeile(f, MU2, *s.weg.mu2, s.alpha, mu2));
-    }
+    text += formel(beiwertzeile(f, MU1, s.weg.mu1, s.alpha, *k.mu1));
+    if (s.weg.mu2)
+        text += formel(beiwertzeile(f, MU2, *s.weg.mu2, s.alpha, *k.mu2));
     return text;
 }
 
@@ -222,7 +216,9 @@ std::string lastfaelle(const Berichtsinhalt& d, const Formeltext& f)
         return {};
     const Dachschritt& s = *d.weg.dach;
     std::string text;
-    if (s.alpha >= 0 && s.alpha <= 5)
+    // Only a Pultdach is computed as the flat roof it is up to 5°; the other
+    // types keep their own load cases there, as the window computes them.
+    if (s.dach == Dachform::Pultdach && s.alpha >= 0 && s.alpha <= 5)
         text += absatz("Bis α = 5° gilt das Dach als Flachdach; die Tafel führt Flachdächer mit den Pultdächern: "
                        + MU1 + " gleichmäßig über die ganze Dachfläche.");
     switch (s.dach) {
@@ -233,7 +229,7 @@ std::string lastfaelle(const Berichtsinhalt& d, const Formeltext& f)
         text += absatz("Lastfälle: " + MU1 + " · " + S0 + " auf beiden Dachhälften, oder " + MU1 + " · " + S0
                        + " auf der einen und " + MU2 + " · " + S0 + " auf der anderen, weniger belasteten Hälfte. "
                        "Für " + MU2 + " nennt die Tafel zwei Werte: bis 30° " + f.zahl(0.5) + " oder "
-                       + "1" + d.dezimaltrenner + "0, zwischen 30° und 60° " + f.zahl(0.5) + " · (60 − α) / 30 oder " + MU1
+                       + "1" + berichtstrenner + "0, zwischen 30° und 60° " + f.zahl(0.5) + " · (60 − α) / 30 oder " + MU1
                        + "; gerechnet ist mit dem ersten. Maßgebend ist der ungünstigste Lastfall.");
         text += absatz("Fußnote 1 der Tafel: Haben die beiden Dachseiten verschiedene Neigungen, wird jede Seite "
                        "als Hälfte des entsprechenden symmetrischen Satteldachs behandelt; maßgebend ist der "
@@ -254,34 +250,55 @@ std::string lastfaelle(const Berichtsinhalt& d, const Formeltext& f)
 
 // s = µ · s0 from the printed factors, the window's two decimals at the end.
 std::string produkt(const Formeltext& f, const std::string& links, const Gedruckt& mu, const Gedruckt& s0,
-                    double wert)
+                    const Gedruckt& getragen, double wert)
 {
-    const Gedruckt getragen = f.gerundet(mu.wert * s0.wert, 4);
     return formel(links + " = " + mu.text + " · " + s0.text + " " + ergibt(f, getragen, wert, true));
 }
 
-std::string nominelleSchneelast(const Berichtsinhalt& d, const Formeltext& f, const Gedruckt& s0, const Gedruckt& mu1,
-                                const Gedruckt& mu2)
+std::string nominelleSchneelast(const Berichtsinhalt& d, const Formeltext& f, const Rechenkette& k)
 {
     if (!d.weg.dach)
         return absatz("Nicht neu berechnet, da keine Dachform gewählt ist; das Ergebnis unten zeigt die Zeile, die "
                       "im Fenster stehen geblieben ist.");
-    std::string text = produkt(f, "s = " + MU1 + " · " + S0, mu1, s0, d.werte.s);
-    if (d.weg.dach->mu2s0)
-        text += produkt(f, "bzw. " + MU2 + " · " + S0, mu2, s0, *d.weg.dach->mu2s0);
+    std::string text = produkt(f, "s = " + MU1 + " · " + S0, *k.mu1, k.s0, *k.s, d.werte.s);
+    if (k.mu2s0)
+        text += produkt(f, "bzw. " + MU2 + " · " + S0, *k.mu2, k.s0, *k.mu2s0, *d.weg.dach->mu2s0);
     return text;
+}
+
+// A result line as the window shows it, blanks and all, with the report's
+// decimal comma and true minus signs: the window's separator counts only
+// between digits, as "bzw." has a point of its own.
+std::string berichtszeile(const std::string& zeile, const std::string& trenner)
+{
+    const auto ziffer = [](char c) { return c >= '0' && c <= '9'; };
+    std::string text;
+    for (std::size_t i = 0; i < zeile.size(); ++i) {
+        if (!trenner.empty() && zeile.compare(i, trenner.size(), trenner) == 0 && i > 0 && ziffer(zeile[i - 1])
+            && i + trenner.size() < zeile.size() && ziffer(zeile[i + trenner.size()])) {
+            text += berichtstrenner;
+            i += trenner.size() - 1;
+        } else {
+            text += zeile[i];
+        }
+    }
+    return Html(Minuszeichen(text));
+}
+
+bool unendlich(const Berichtsinhalt& d)
+{
+    const std::string zeilen = d.zeile4 + d.zeile5;
+    return zeilen.find("∞") != std::string::npos || zeilen.find("—") != std::string::npos;
 }
 
 std::string ergebnis(const Berichtsinhalt& d)
 {
-    // The lines as the window shows them, blanks and all.
-    std::string text = "<p style=\"white-space: pre-wrap\"><b>" + Html(d.zeile4) + "</b><br><b>" + Html(d.zeile5)
-        + "</b></p>\n";
+    std::string text = "<p style=\"white-space: pre-wrap\"><b>" + berichtszeile(d.zeile4, d.dezimaltrenner)
+        + "</b><br><b>" + berichtszeile(d.zeile5, d.dezimaltrenner) + "</b></p>\n";
     if (!d.weg.dach)
         text += absatz("Die zweite Zeile stammt aus einer früheren Berechnung: Ohne gewählte Dachform bleibt sie im "
                        "Fenster stehen.");
-    const std::string zeilen = d.zeile4 + d.zeile5;
-    if (zeilen.find("∞") != std::string::npos || zeilen.find("—") != std::string::npos)
+    if (unendlich(d))
         text += absatz("„∞“ steht für einen Wert jenseits des Zahlenbereichs des Rechners (etwa das Quadrat einer "
                        "Seehöhe über 1,34 · 10<sup>154</sup> m), „—“ für einen Wert, der keine Zahl ist (etwa ∞ − ∞ "
                        "oder 0 · ∞).");
@@ -346,11 +363,11 @@ std::vector<std::string> fall(const Berichtsinhalt& d, const std::string& ohneZo
     if (!d.zone.empty() || !ohneZone.empty())
         teile.push_back(d.zone.empty() ? ohneZone : d.zone);
     if (d.weg.zone)
-        teile.push_back(Zahltext(d.weg.zone->h, d.dezimaltrenner) + " m");
+        teile.push_back(Zahltext(d.weg.zone->h, berichtstrenner) + " m");
     if (!d.dach.empty() || !ohneDach.empty())
         teile.push_back(d.dach.empty() ? ohneDach : d.dach);
     if (d.weg.dach)
-        teile.push_back(Zahltext(d.weg.dach->alpha, d.dezimaltrenner) + "°");
+        teile.push_back(Zahltext(d.weg.dach->alpha, berichtstrenner) + "°");
     return teile;
 }
 
@@ -439,8 +456,19 @@ std::string bemerkung(const Titelblatt& t)
     return ueberschrift("Bemerkung") + absatz(text);
 }
 
-std::string unterschriften()
+// A sheet that describes no real roof is not to be signed: in place of the
+// two signature fields, one sentence that says so and why. Inputs that were
+// only read otherwise than typed still give a real roof, and are signed.
+std::string unterschriften(const Berichtsinhalt& d, const Warnungen& w)
 {
+    if (!w.bereich.empty() || unendlich(d)) {
+        const std::string grund = !w.bereich.empty()
+            ? "Es rechnet mit Werten, die kein wirkliches Dach in Österreich hat (siehe „Achtung“)."
+            : "Ein Ergebnis ist keine endliche Zahl („∞“ oder „—“).";
+        return "<table class=\"unterschrift\" border=\"2\" cellspacing=\"0\" cellpadding=\"6\" width=\"100%\">\n"
+               "<tr><td><p><b>Dieses Blatt ist weder zu prüfen noch zu unterschreiben.</b> " + grund
+            + "</p></td></tr>\n</table>\n";
+    }
     const std::string feld = "<p>Ort, Datum:</p><p>&nbsp;</p><p>Unterschrift:</p><p>&nbsp;</p>";
     return "<table class=\"unterschrift\" border=\"1\" cellspacing=\"0\" cellpadding=\"4\" width=\"100%\">\n"
            "<tr><td width=\"50%\"><b>Aufgestellt</b>" + feld + "</td><td width=\"50%\"><b>Geprüft</b>" + feld
@@ -460,22 +488,21 @@ constexpr const char* stil = "<style>\n"
 
 std::string Berichtshtml(const Berichtsinhalt& d)
 {
-    const Formeltext f(d.dezimaltrenner);
-    Gedruckt s0;
-    Gedruckt mu1;
-    Gedruckt mu2;
+    const Formeltext f(berichtstrenner);
+    const Rechenkette k = Kette(d);
+    const Warnungen w = Warnen(d);
     std::string text = std::string("<html lang=\"de-AT\"><head><meta charset=\"utf-8\"><title>") + Html(Berichtstitel(d))
         + "</title>\n" + stil + "</head><body>\n";
     text += titelblock(d, f);
-    text += warnkasten(Warnen(d));
+    text += warnkasten(w);
     text += ueberschrift("Grundlagen") + grundlagen();
     text += ueberschrift("Eingaben") + eingaben(d, f);
-    text += ueberschrift("Schneeregellast") + schneeregellast(d, f, s0);
-    text += ueberschrift("Formbeiwerte") + formbeiwerte(d, f, mu1, mu2) + lastfaelle(d, f);
-    text += ueberschrift("Nominelle Schneelast") + nominelleSchneelast(d, f, s0, mu1, mu2);
+    text += ueberschrift("Schneeregellast") + schneeregellast(d, f, k);
+    text += ueberschrift("Formbeiwerte") + formbeiwerte(d, f, k) + lastfaelle(d, f);
+    text += ueberschrift("Nominelle Schneelast") + nominelleSchneelast(d, f, k);
     text += ueberschrift("Ergebnis") + ergebnis(d);
     text += bemerkung(d.titel);
-    text += ueberschrift("Unterschriften") + unterschriften();
+    text += ueberschrift("Unterschriften") + unterschriften(d, w);
     return text + "</body></html>\n";
 }
 

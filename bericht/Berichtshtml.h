@@ -6,8 +6,8 @@
 
 // The calculation report as HTML of the kind that both Qt's rich text and
 // browsers lay out alike: headings, paragraphs, tables with borders,
-// subscripts and superscripts, bold. German, with every number formatted;
-// one A4 page.
+// subscripts and superscripts, bold. German, with every number formatted
+// with the decimal comma whatever the window's separator; one A4 page.
 std::string Berichtshtml(const Berichtsinhalt& inhalt);
 
 // The title of the report, which names the case: zone, altitude, roof type,

@@ -43,6 +43,8 @@ struct Berichtsinhalt {
     std::string neigung;
     std::string zeile4;
     std::string zeile5;
+    // The window's decimal separator, which its result lines and notes
+    // carry; the report itself prints the comma.
     std::string dezimaltrenner;
     Titelblatt titel;
     Zeitpunkt zeitpunkt;

@@ -131,7 +131,11 @@ Gedruckt Formeltext::gerundet(double wert, int stellen) const
         return {zahl(wert), wert, true};
     const std::string mitPunkt = ohneNullen(Dezimaltext(wert, stellen, "."), ".");
     const double gelesen = Zahlwert(mitPunkt);
-    return {Minuszeichen(ohneNullen(Dezimaltext(wert, stellen, trenner), trenner)), gelesen, gelesen == wert};
+    const bool genau = gelesen == wert;
+    // A rounded value keeps its last places, zeros too: "0,7150" says that
+    // four places were kept, where "0,715" would claim the exact value.
+    const std::string text = Dezimaltext(wert, stellen, trenner);
+    return {Minuszeichen(genau ? ohneNullen(text, trenner) : text), gelesen, genau};
 }
 
 Gedruckt Formeltext::beiwert(Beiwertformel formel, double alpha, double wert) const

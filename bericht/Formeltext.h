@@ -14,7 +14,7 @@ struct Gedruckt {
     bool genau = true;
 };
 
-// The numbers of the report in the window's decimal separator, with true
+// The numbers of the report in the given decimal separator, with true
 // minus signs (U+2212), as a checking engineer reads them in a formula.
 class Formeltext {
 public:
@@ -27,7 +27,8 @@ public:
     std::string last(double wert) const;
     // A number in a formula after an operator: in brackets where negative.
     static std::string faktor(const std::string& zahltext);
-    // Rounded to the given places, trailing zeros dropped: 1,6769; 3,8.
+    // Rounded to the given places: 1,6769; 0,7150. Trailing zeros are
+    // dropped only where the text is the exact value: 3,8.
     Gedruckt gerundet(double wert, int stellen) const;
     // A shape coefficient as the table's formula gives it at the pitch alpha:
     // an exact decimal (0,5; 1,025), a fraction where it has none (59/60,
@@ -38,6 +39,10 @@ public:
 private:
     std::string trenner;
 };
+
+// The decimal separator of every number the report prints: a German
+// document has the comma, whatever the window shows.
+inline constexpr const char* berichtstrenner = ",";
 
 // "-" as the true minus sign.
 std::string Minuszeichen(std::string text);

@@ -74,51 +74,83 @@ bool nichtNull(std::string_view zahl)
     return false;
 }
 
+// A typed text as the window's note quotes it, plain: „450 m“, cut short
+// with "…"; control characters, which no label shows, as blanks.
+std::string kurzzitat(std::string_view text)
+{
+    constexpr std::size_t hoechstens = 16;
+    std::string zitat;
+    std::size_t zeichen = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if ((c & 0xC0) != 0x80 && zeichen++ == hoechstens)
+            return "„" + zitat + "…“";
+        zitat += c < 0x20 || c == 0x7F ? ' ' : text[i];
+    }
+    return "„" + zitat + "“";
+}
+
+// A field's text that was not read as it stands: the report's sentence, in
+// HTML, and the window's short note, plain.
+struct Fehllesung {
+    std::string bericht;
+    std::string hinweis;
+};
+
 // How a field's text was read, where that is not as it stands.
-std::optional<std::string> lesung(const Formeltext& f, const char* feld, std::string_view getippt, double gelesen,
-                                  const char* einheit, bool tausender)
+std::optional<Fehllesung> lesung(const Formeltext& f, const char* feld, std::string_view getippt, double gelesen,
+                                 const char* einheit, bool tausender)
 {
     const std::string vorne = std::string(feld) + ": ";
-    const std::string gerechnet = "gerechnet mit " + f.zahl(gelesen) + einheit;
+    const std::string wert = f.zahl(gelesen) + einheit;
+    const std::string gerechnet = "gerechnet mit " + wert;
     const std::string_view text = ohneLeer(getippt);
     if (text.empty())
-        return vorne + "Feld leer, " + gerechnet + ".";
+        return Fehllesung{vorne + "Feld leer, " + gerechnet + ".", "Feld leer, gelesen als " + wert};
+    const std::string hinweis = kurzzitat(getippt) + " gelesen als " + wert;
     const std::string eingegeben = vorne + "eingegeben " + Zitat(getippt) + ", ";
     const Zahllesung z = Zahlwertlesung(getippt);
     if (z.laenge == 0)
-        return eingegeben + "keine Zahl; " + gerechnet + ".";
+        return Fehllesung{eingegeben + "keine Zahl; " + gerechnet + ".", hinweis};
 
     // What was meant is only guessed for a text one takes in at a glance.
     constexpr std::size_t kurz = 40;
     if (const auto gemeint = text.size() <= kurz ? deutscheSchreibweise(text, tausender) : std::nullopt) {
-        const std::string wert = f.zahl(Zahlwert(*gemeint)) + einheit;
+        const std::string gemeinterWert = f.zahl(Zahlwert(*gemeint)) + einheit;
         if (gemeint->find('.') == std::string::npos)
-            return eingegeben + gerechnet + ". Ist " + wert + " gemeint, bitte ohne Punkt eingeben.";
-        return eingegeben + gerechnet + ". Ist " + wert + " gemeint, bitte „" + *gemeint
-            + "“ eingeben: Der Dezimaltrenner ist der Punkt, Tausender stehen ohne Trennzeichen.";
+            return Fehllesung{eingegeben + gerechnet + ". Ist " + gemeinterWert + " gemeint, bitte ohne Punkt eingeben.",
+                              hinweis};
+        return Fehllesung{eingegeben + gerechnet + ". Ist " + gemeinterWert + " gemeint, bitte „" + *gemeint
+                              + "“ eingeben: Der Dezimaltrenner ist der Punkt, Tausender stehen ohne Trennzeichen.",
+                          hinweis};
     }
     if (!ohneLeer(getippt.substr(z.laenge)).empty())
-        return eingegeben + gerechnet + ". Was der Zahl folgt, zählt nicht.";
+        return Fehllesung{eingegeben + gerechnet + ". Was der Zahl folgt, zählt nicht.", hinweis};
     if (!std::isfinite(gelesen))
-        return eingegeben + "eine Zahl jenseits dessen, was der Rechner darstellt; " + gerechnet + ".";
+        return Fehllesung{eingegeben + "eine Zahl jenseits dessen, was der Rechner darstellt; " + gerechnet + ".",
+                          hinweis};
     if (gelesen == 0 && nichtNull(text))
-        return eingegeben + "eine Zahl näher bei 0, als der Rechner sie darstellt; " + gerechnet + ".";
+        return Fehllesung{eingegeben + "eine Zahl näher bei 0, als der Rechner sie darstellt; " + gerechnet + ".",
+                          hinweis};
     return std::nullopt;
 }
 
 // A list whose selected entry is not what its field shows.
-std::optional<std::string> auswahl(const char* liste, const std::string& eintrag, const std::string& getippt,
-                                   const std::string& folge)
+std::optional<Fehllesung> auswahl(const char* liste, const std::string& eintrag, const std::string& getippt,
+                                  const std::string& folge)
 {
     const std::string vorne = std::string(liste) + ": ";
     if (eintrag.empty()) {
         const std::string eingegeben = getippt.empty() ? "keine gewählt" : "eingegeben " + Zitat(getippt)
                                                                                  + ", aber kein Eintrag gewählt";
-        return vorne + eingegeben + ". " + folge;
+        return Fehllesung{vorne + eingegeben + ". " + folge,
+                          (getippt.empty() ? std::string() : kurzzitat(getippt) + ": ") + "keine " + liste
+                              + " gewählt"};
     }
     if (getippt != eintrag)
-        return vorne + "eingegeben " + Zitat(getippt) + ", gerechnet mit „" + Html(eintrag)
-            + "“, dem gewählten Eintrag der Liste.";
+        return Fehllesung{vorne + "eingegeben " + Zitat(getippt) + ", gerechnet mit „" + Html(eintrag)
+                              + "“, dem gewählten Eintrag der Liste.",
+                          kurzzitat(getippt) + " gelesen als „" + eintrag + "“"};
     return std::nullopt;
 }
 
@@ -136,25 +168,52 @@ std::optional<std::string> last(const Formeltext& f, const std::string& name, do
 
 } // namespace
 
-Warnungen Warnen(const Berichtsinhalt& d)
+namespace {
+
+std::optional<Fehllesung> zonenlesung(const Berichtsinhalt& d, const Formeltext& f)
+{
+    return auswahl("Lastzone", d.zone, d.zoneGetippt,
+                   "Die Seehöhe wurde nicht gelesen; gerechnet ist mit s<sub>0</sub> = " + f.last(d.werte.s0)
+                       + " kN/m² aus einer früheren Berechnung.");
+}
+
+std::optional<Fehllesung> hoehenlesung(const Berichtsinhalt& d, const Formeltext& f)
+{
+    return d.weg.zone ? lesung(f, "Seehöhe", d.hoehe, d.weg.zone->h, " m", true) : std::nullopt;
+}
+
+std::optional<Fehllesung> dachlesung(const Berichtsinhalt& d)
+{
+    return auswahl("Dachform", d.dach, d.dachGetippt,
+                   "Die Dachneigung wurde nicht gelesen; die nominelle Schneelast stammt aus einer früheren "
+                   "Berechnung.");
+}
+
+std::optional<Fehllesung> neigungslesung(const Berichtsinhalt& d, const Formeltext& f)
+{
+    return d.weg.dach ? lesung(f, "Dachneigung", d.neigung, d.weg.dach->alpha, "°", false) : std::nullopt;
+}
+
+} // namespace
+
+Lesehinweise Hinweisen(const Berichtsinhalt& d)
 {
     const Formeltext f(d.dezimaltrenner);
+    const auto kurz = [](const std::optional<Fehllesung>& l) { return l ? l->hinweis : std::string(); };
+    return {kurz(zonenlesung(d, f)), kurz(hoehenlesung(d, f)), kurz(dachlesung(d)), kurz(neigungslesung(d, f))};
+}
+
+Warnungen Warnen(const Berichtsinhalt& d)
+{
+    const Formeltext f(berichtstrenner);
     Warnungen w;
     const auto dazu = [](std::vector<std::string>& liste, std::optional<std::string> text) {
         if (text)
             liste.push_back(std::move(*text));
     };
-
-    dazu(w.lesung, auswahl("Lastzone", d.zone, d.zoneGetippt,
-                           "Die Seehöhe wurde nicht gelesen; gerechnet ist mit s<sub>0</sub> = " + f.last(d.werte.s0)
-                               + " kN/m² aus einer früheren Berechnung."));
-    if (d.weg.zone)
-        dazu(w.lesung, lesung(f, "Seehöhe", d.hoehe, d.weg.zone->h, " m", true));
-    dazu(w.lesung, auswahl("Dachform", d.dach, d.dachGetippt,
-                           "Die Dachneigung wurde nicht gelesen; die nominelle Schneelast stammt aus einer "
-                           "früheren Berechnung."));
-    if (d.weg.dach)
-        dazu(w.lesung, lesung(f, "Dachneigung", d.neigung, d.weg.dach->alpha, "°", false));
+    for (const std::optional<Fehllesung>& l : {zonenlesung(d, f), hoehenlesung(d, f), dachlesung(d), neigungslesung(d, f)})
+        if (l)
+            w.lesung.push_back(l->bericht);
 
     if (d.weg.zone) {
         const double h = d.weg.zone->h;

@@ -14,7 +14,22 @@ struct Warnungen {
     bool leer() const { return lesung.empty() && bereich.empty(); }
 };
 
+// The report's numbers carry the decimal comma whatever the window's
+// separator: it is a German document.
 Warnungen Warnen(const Berichtsinhalt& inhalt);
+
+// What the main window notes beside each input whose text was not read as
+// it stands, in one short line with the window's separator: „1.234“ gelesen
+// als 1,234 m. Empty where the text reads as typed. The same findings as the
+// report's warning box, in the lists' and fields' order.
+struct Lesehinweise {
+    std::string zone;
+    std::string hoehe;
+    std::string dach;
+    std::string neigung;
+};
+
+Lesehinweise Hinweisen(const Berichtsinhalt& inhalt);
 
 // Austria's highest point, the Großglockner, in m: no site lies higher.
 inline constexpr double hoechsteSeehoehe = 3798;

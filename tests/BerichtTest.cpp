@@ -39,24 +39,13 @@ private:
     // for the comparison with them.
     bool poppler = false;
 
-    QString trenner() const { return QLocale::system().decimalPoint(); }
-    // A text written with German decimal commas, in the separator of the
-    // locale; typed texts, in „“, stay as they were typed.
-    QString mitTrenner(const QString& text) const
+    // A line of the window as the report prints it: the window's separator
+    // between digits as the decimal comma, true minus signs.
+    static QString imBericht(QString zeile)
     {
-        static const QRegularExpression komma(QStringLiteral("(\\d),(\\d)"));
-        QString ergebnis;
-        qsizetype von = 0;
-        while (von < text.size()) {
-            const qsizetype auf = text.indexOf(QStringLiteral("„"), von);
-            const qsizetype zu = auf < 0 ? text.size() : text.indexOf(QStringLiteral("“"), auf) + 1;
-            ergebnis += text.mid(von, (auf < 0 ? text.size() : auf) - von)
-                            .replace(komma, QStringLiteral("\\1") + trenner() + QStringLiteral("\\2"));
-            if (auf >= 0)
-                ergebnis += text.mid(auf, zu - auf);
-            von = zu;
-        }
-        return ergebnis;
+        const QString trenner = QRegularExpression::escape(QLocale::system().decimalPoint());
+        return zeile.replace(QRegularExpression(QStringLiteral("(\\d)%1(\\d)").arg(trenner)), QStringLiteral("\\1,\\2"))
+            .replace('-', QChar(0x2212));
     }
 
     static QString lies(const QString& programm, const QStringList& argumente)
@@ -187,58 +176,85 @@ private slots:
         QTest::addColumn<QStringList>("erwartet");
         // What the warning box says; none where this is empty.
         QTest::addColumn<QStringList>("warnung");
+        // What the report must not say.
+        QTest::addColumn<QStringList>("fehlt");
+        // Whether the sheet has its two signature fields, or the sentence
+        // that it is not to be signed.
+        QTest::addColumn<bool>("unterschreibbar");
         QTest::newRow("standardwerte") << 1 << "450" << 0 << "0" << ""
             << QStringList{"Lastzone B, mit der Seehöhe h in km:", "a0 = 1,75; a1 = −1,85; a2 = 3,75; h = 0,45 km",
                            "s0 = 1,75 − 1,85 · 0,45 + 3,75 · 0,45² = 1,6769 ≈ 1,68 kN/m²",
                            "s = µ1 · s0 = 1 · 1,6769 = 1,6769 ≈ 1,68 kN/m²", "Pultdach mit α = 0°",
                            "Ende 2005 zurückgezogen", "ÖNORM EN 1991-1-3", "Ausgabe 1983", "Abschnitt 7.4.2",
                            "gilt das Dach als Flachdach"}
-            << QStringList{};
+            << QStringList{} << QStringList{"1.6769", "1.68"} << true;
         QTest::newRow("cSternUeber700Satteldach45") << 3 << "800" << 1 << "45" << ""
             << QStringList{"h = 800 m > 700 m", "s0,C = 2,27 − 2,26 · 0,8 + 4,92 · 0,8² = 3,6108 kN/m²",
-                           "s0 = 1,2 · 3,6108 = 4,333 ≈ 4,33 kN/m²", "Satteldach mit α = 45°: Bereich 30° < α < 60°",
+                           "s0 = 1,2 · 3,6108 = 4,3330 ≈ 4,33 kN/m²", "Satteldach mit α = 45°: Bereich 30° < α < 60°",
                            "µ1 = (60 − α) / 30 = (60 − 45) / 30 = 0,5",
                            "µ2 = (60 − α) · 0,5 / 30 = (60 − 45) · 0,5 / 30 = 0,25",
-                           "bzw. µ2 · s0 = 0,25 · 4,333 = 1,0833 ≈ 1,08 kN/m²", "Fußnote 1 der Tafel",
+                           "bzw. µ2 · s0 = 0,25 · 4,3330 = 1,0833 ≈ 1,08 kN/m²", "Fußnote 1 der Tafel",
                            "gerechnet ist mit dem ersten"}
-            << QStringList{};
+            << QStringList{} << QStringList{} << true;
         QTest::newRow("cSternKnappUeber700") << 3 << "701" << 0 << "0" << ""
-            << QStringList{"erst bei etwa 714,44 m", "Das ist kein Rechenfehler."} << QStringList{};
+            << QStringList{"Zwischen 700 m und etwa 714,44 m liegt der Wert unter 3,80 kN/m²; maßgebend ist der "
+                           "berechnete Wert."}
+            << QStringList{} << QStringList{"kein Rechenfehler"} << true;
+        // Four places would round otherwise than the window: s0 and the
+        // products carry more.
+        QTest::newRow("sheddachProduktNichtDoppeltGerundet") << 0 << "450" << 3 << "45" << ""
+            << QStringList{"= 1,09745 ≈ 1,10 kN/m²", "bzw. µ2 · s0 = 2 · 1,09745 = 2,1949 ≈ 2,19 kN/m²"}
+            << QStringList{} << QStringList{"2,195 ≈"} << true;
+        QTest::newRow("schneeregellastNichtDoppeltGerundet") << 0 << "131" << 0 << "0" << ""
+            << QStringList{"= 0,71498 ≈ 0,71 kN/m²"} << QStringList{} << QStringList{"0,715 ≈"} << true;
+        QTest::newRow("kehldachProduktNichtDoppeltGerundet") << 0 << "440" << 2 << "30" << ""
+            << QStringList{"bzw. µ2 · s0 = 2 · 1,07749 = 2,15498 ≈ 2,15 kN/m²"} << QStringList{}
+            << QStringList{"2,155 ≈"} << true;
+        // Only the Pultdach is computed as the flat roof up to 5°.
+        QTest::newRow("satteldachBisFuenfGradKeinFlachdach") << 1 << "450" << 1 << "5" << ""
+            << QStringList{"Lastfälle: µ1 · s0 auf beiden Dachhälften", "bzw. µ2 · s0 = 0,5 · 1,6769"}
+            << QStringList{} << QStringList{"Flachdach"} << true;
         QTest::newRow("tausenderpunktUndKomma") << 1 << "1.234" << 2 << "30,5" << ""
             << QStringList{"1,234 m", "30° (eingegeben „30,5“)", "µ2 = (α + 10) / 20 = (30 + 10) / 20 = 2",
                            "in der Kehle"}
             << QStringList{"Seehöhe: eingegeben „1.234“, gerechnet mit 1,234 m. Ist 1234 m gemeint, bitte ohne "
                            "Punkt eingeben.",
                            "Dachneigung: eingegeben „30,5“, gerechnet mit 30°. Ist 30,5° gemeint, bitte „30.5“ "
-                           "eingeben"};
+                           "eingeben"}
+            << QStringList{"1.234 m", "30.5°"} << true;
         QTest::newRow("kehldachBis10LeereHoehe") << 0 << "" << 2 << "10" << ""
             << QStringList{"0 m (Feld leer)", "dazu α ≤ 10° (Fußnote 2 der Tafel)", "µ2 = 1"}
-            << QStringList{"Seehöhe: Feld leer, gerechnet mit 0 m."};
+            << QStringList{"Seehöhe: Feld leer, gerechnet mit 0 m."} << QStringList{"Flachdach"} << true;
         QTest::newRow("ueberDemGrossglockner") << 1 << "4000" << 0 << "0" << ""
             << QStringList{}
             << QStringList{"Seehöhe 4000 m: höher als der höchste Punkt Österreichs (3798 m).",
-                           "beschreibt das Ergebnis kein wirkliches Dach"};
+                           "beschreibt das Ergebnis kein wirkliches Dach"}
+            << QStringList{} << false;
         QTest::newRow("unterNullSheddachNegativ") << 1 << "-100" << 3 << "-60" << ""
             << QStringList{"µ2 = (α + 30) / 30 = (−60 + 30) / 30 = −1",
                            "s0 = 1,75 − 1,85 · (−0,1) + 3,75 · (−0,1)² = 1,9725 ≈ 1,97 kN/m²"}
             << QStringList{"Seehöhe −100 m: unter dem Meeresspiegel.", "Dachneigung −60°: unter 0°.",
-                           "µ2 · s0 = −1,97 kN/m² ist negativ."};
+                           "µ2 · s0 = −1,97 kN/m² ist negativ."}
+            << QStringList{"bzw. -"} << false;
         QTest::newRow("unendlich") << 1 << "1e308" << 3 << "75" << ""
             << QStringList{"1e+308 m", "Schneeregellast = ∞ kN/m²", "nominelle Schneelast = — kN/m²",
                            "„∞“ steht für einen Wert jenseits"}
             << QStringList{"Seehöhe 1e+308 m: höher als der höchste Punkt", "s0 = ∞ ist keine endliche Zahl.",
-                           "ist keine Zahl („—“)."};
+                           "ist keine Zahl („—“)."}
+            << QStringList{} << false;
         QTest::newRow("dreihundertStellen") << 1 << "1e150" << 1 << "0" << ""
             << QStringList{"1e+150 m", "Schneeregellast = 37500000000000"}
-            << QStringList{"Seehöhe 1e+150 m: höher als der höchste Punkt"};
+            << QStringList{"Seehöhe 1e+150 m: höher als der höchste Punkt"} << QStringList{} << false;
         QTest::newRow("einMegabyte") << 1 << QString(1000000, '9') << 0 << "0" << ""
             << QStringList{"∞ m (eingegeben „" + QString(40, '9') + "…“ (1000000 Zeichen))"}
             << QStringList{"Seehöhe: eingegeben „" + QString(40, '9') + "…“ (1000000 Zeichen), eine Zahl jenseits "
-                           "dessen, was der Rechner darstellt; gerechnet mit ∞ m."};
+                           "dessen, was der Rechner darstellt; gerechnet mit ∞ m."}
+            << QStringList{} << false;
         QTest::newRow("zoneUeberschrieben") << 1 << "450" << 0 << "0" << "Lastzone E"
             << QStringList{}
             << QStringList{"Lastzone: eingegeben „Lastzone E“, gerechnet mit „Lastzone B“, dem gewählten Eintrag "
-                           "der Liste."};
+                           "der Liste."}
+            << QStringList{} << true;
     }
 
     // Each report is one page with its fonts embedded: the title block with
@@ -256,6 +272,8 @@ private slots:
         QFETCH(QString, zonentext);
         QFETCH(QStringList, erwartet);
         QFETCH(QStringList, warnung);
+        QFETCH(QStringList, fehlt);
+        QFETCH(bool, unterschreibbar);
         fenster->combo(1)->setCurrentIndex(zone);
         fenster->combo(2)->setCurrentIndex(dach);
         fenster->text1(0)->setText(hoehe);
@@ -267,8 +285,8 @@ private slots:
         // The document has the window's lines as they stand, blanks and all;
         // pdftotext reads two blanks in a row as one.
         const QStringList dokument = Berichtsdokument(daten)->toPlainText().split(QChar::LineSeparator).join('\n').split('\n');
-        QVERIFY(dokument.contains(fenster->label1(4)->text()));
-        QVERIFY(dokument.contains(fenster->label1(5)->text()));
+        QVERIFY(dokument.contains(imBericht(fenster->label1(4)->text())));
+        QVERIFY(dokument.contains(imBericht(fenster->label1(5)->text())));
         const QString datei = schreibe(BerichtPdf(daten), QStringLiteral("bericht.pdf"));
         const QString info = lies(QStringLiteral("pdfinfo"), {datei});
         QVERIFY2(info.contains(QRegularExpression(QStringLiteral("\\nPages: +1\\n"))), qPrintable(info));
@@ -287,13 +305,18 @@ private slots:
         // without blanks and line breaks; an equation's blanks do not break.
         const QString alles = text(datei).replace(QChar(0xA0), ' ').split('\n').join(' ');
         const auto ohneLeer = [](QString text) { return text.remove(QRegularExpression(QStringLiteral("\\s"))); };
-        QVERIFY(ohneLeer(alles).contains(ohneLeer(fenster->label1(4)->text())));
-        QVERIFY2(ohneLeer(alles).contains(ohneLeer(fenster->label1(5)->text())), qPrintable(alles));
-        for (const QString& teil : titelblock() + QStringList{"Seite 1 von 1", "Aufgestellt", "Geprüft"})
+        QVERIFY(ohneLeer(alles).contains(ohneLeer(imBericht(fenster->label1(4)->text()))));
+        QVERIFY2(ohneLeer(alles).contains(ohneLeer(imBericht(fenster->label1(5)->text()))), qPrintable(alles));
+        for (const QString& teil : titelblock() + QStringList{"Seite 1 von 1"})
             QVERIFY2(alles.contains(teil), qPrintable(teil + "\nin:\n" + alles));
+        const QString nichtZuUnterschreiben = QStringLiteral("Dieses Blatt ist weder zu prüfen noch zu unterschreiben.");
+        for (const QString& teil : {QStringLiteral("Aufgestellt"), QStringLiteral("Geprüft"), nichtZuUnterschreiben})
+            QVERIFY2(alles.contains(teil) == (unterschreibbar != (teil == nichtZuUnterschreiben)), qPrintable(teil));
+        for (const QString& teil : fehlt)
+            QVERIFY2(!alles.contains(teil), qPrintable(teil + "\nin:\n" + alles));
         QVERIFY(alles.contains(QRegularExpression(QStringLiteral("Datum\\s+\\d\\d\\.\\d\\d\\.20\\d\\d \\d\\d:\\d\\d"))));
         for (const QString& teil : erwartet + warnung)
-            QVERIFY2(alles.contains(mitTrenner(teil)), qPrintable(mitTrenner(teil) + "\nin:\n" + alles));
+            QVERIFY2(alles.contains(teil), qPrintable(teil + "\nin:\n" + alles));
         const qsizetype achtung = alles.indexOf(QStringLiteral("Achtung"));
         if (warnung.isEmpty()) {
             QCOMPARE(achtung, -1);
@@ -315,8 +338,8 @@ private slots:
         const QString alles = text(schreibe(BerichtPdf(speichern()), QStringLiteral("behalten.pdf"))).replace('\n', ' ');
         for (const char* teil : {"Keine Lastzone gewählt", "Keine Dachform gewählt", "nicht gelesen",
                                  "aus einer früheren Berechnung", "s0 = 2,25 kN/m²"})
-            QVERIFY2(alles.contains(mitTrenner(QString::fromUtf8(teil))), teil);
-        QVERIFY(alles.contains(fenster->label1(5)->text().simplified()));
+            QVERIFY2(alles.contains(QString::fromUtf8(teil)), teil);
+        QVERIFY(alles.contains(imBericht(fenster->label1(5)->text()).simplified()));
     }
 
     // Ctrl+P hands the same report to the printer as Ctrl+S to the file.

@@ -50,11 +50,11 @@ INSTANTIATE_TEST_SUITE_P(Neigungen, BeiwertAlsZahl, testing::Values(
     Beiwert{"shedNegativerBruch", Dachform::Sheddach, true, -40, "−1/3", true},
     Beiwert{"vierStellenEndlich", Dachform::Pultdach, false, 45.123, "0,4959", true},
     Beiwert{"langerNennerGerundet", Dachform::Pultdach, false, 45.1234, "0,495887", false},
-    Beiwert{"winzigGerundet", Dachform::Sheddach, true, 0.00001, "1", false},
+    Beiwert{"winzigGerundet", Dachform::Sheddach, true, 0.00001, "1,000000", false},
     Beiwert{"festerWert", Dachform::Kehldach, true, 75, "2", true}),
     [](const testing::TestParamInfo<Beiwert>& info) { return std::string(info.param.name); });
 
-TEST(Formeltext, RundetOhneNullenAmEnde)
+TEST(Formeltext, RundetUndBehaeltDieNullenEinesGerundetenWerts)
 {
     const Formeltext f(",");
     EXPECT_EQ(f.gerundet(1.676875, 4).text, "1,6769");
@@ -63,7 +63,9 @@ TEST(Formeltext, RundetOhneNullenAmEnde)
     EXPECT_TRUE(f.gerundet(3.8, 4).genau);
     EXPECT_EQ(f.gerundet(2, 4).text, "2");
     EXPECT_EQ(f.gerundet(-1.97249, 4).text, "−1,9725");
-    EXPECT_EQ(f.gerundet(-0.00001, 4).text, "0");
+    EXPECT_EQ(f.gerundet(-0.00001, 4).text, "0,0000");
+    EXPECT_EQ(f.gerundet(0.71497538, 4).text, "0,7150");
+    EXPECT_FALSE(f.gerundet(0.71497538, 4).genau);
     EXPECT_EQ(f.gerundet(INFINITY, 4).text, "∞");
 }
 

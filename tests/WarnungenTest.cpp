@@ -103,4 +103,62 @@ TEST(Warnungen, ZitierenEinenMegabyteGekuerzt)
                            "Was der Zahl folgt, zählt nicht.");
 }
 
+// The window's note beside each input: one short line where the report's
+// box says that a text was not read as it stands, in the window's separator;
+// none for a plain number, nor for a value that is only unreal.
+struct Hinweisfall {
+    const char* name;
+    std::string hoehe;
+    std::string neigung;
+    std::string trenner;
+    std::string hoehenhinweis;
+    std::string neigungshinweis;
+};
+
+void PrintTo(const Hinweisfall& fall, std::ostream* os)
+{
+    *os << fall.name;
+}
+
+class HinweiseFuer : public testing::TestWithParam<Hinweisfall> {};
+
+TEST_P(HinweiseFuer, SagenImFensterWasGelesenWurde)
+{
+    const Hinweisfall& f = GetParam();
+    const Lesehinweise h = Hinweisen(Berichtsfall(1, f.hoehe, 0, f.neigung, f.trenner));
+    EXPECT_EQ(h.zone, "");
+    EXPECT_EQ(h.hoehe, f.hoehenhinweis);
+    EXPECT_EQ(h.dach, "");
+    EXPECT_EQ(h.neigung, f.neigungshinweis);
+}
+
+INSTANTIATE_TEST_SUITE_P(Eingaben, HinweiseFuer, testing::Values(
+    Hinweisfall{"zahlen", "450.5", "30", ",", "", ""},
+    Hinweisfall{"exponent", " 1e3 ", "-5", ",", "", ""},
+    Hinweisfall{"nurUnwirklich", "5000", "95", ",", "", ""},
+    Hinweisfall{"tausenderpunkt", "1.234", "0", ",", "„1.234“ gelesen als 1,234 m", ""},
+    Hinweisfall{"tausenderpunktEnglisch", "1.234", "0", ".", "„1.234“ gelesen als 1.234 m", ""},
+    Hinweisfall{"dezimalkomma", "450", "30,5", ",", "", "„30,5“ gelesen als 30°"},
+    Hinweisfall{"textDahinter", "450m", "30 Grad", ",", "„450m“ gelesen als 450 m", "„30 Grad“ gelesen als 30°"},
+    Hinweisfall{"leer", "", " ", ",", "Feld leer, gelesen als 0 m", "Feld leer, gelesen als 0°"},
+    Hinweisfall{"keineZahl", "hoch", "-", ",", "„hoch“ gelesen als 0 m", "„-“ gelesen als 0°"},
+    Hinweisfall{"jenseitsDesZahlenbereichs", "1e400", "-1e400", ",", "„1e400“ gelesen als ∞ m",
+                "„-1e400“ gelesen als −∞°"},
+    Hinweisfall{"naeherBeiNull", "1e-400", "0", ",", "„1e-400“ gelesen als 0 m", ""},
+    Hinweisfall{"langGekuerzt", "1234567890123456789,5", "0", ",", "„1234567890123456…“ gelesen als 1234567890123456800 m", ""},
+    Hinweisfall{"steuerzeichen", "450\tm", "0", ",", "„450 m“ gelesen als 450 m", ""}),
+    [](const testing::TestParamInfo<Hinweisfall>& info) { return std::string(info.param.name); });
+
+// A list whose field was typed over, or without a selected entry.
+TEST(Hinweise, NennenDenEintragDerListe)
+{
+    Berichtsinhalt inhalt = Berichtsfall(1, "450", -1, "0", ",");
+    inhalt.zoneGetippt = "Lastzone E";
+    inhalt.dachGetippt = "Flachdach";
+    const Lesehinweise h = Hinweisen(inhalt);
+    EXPECT_EQ(h.zone, "„Lastzone E“ gelesen als „Lastzone B“");
+    EXPECT_EQ(h.dach, "„Flachdach“: keine Dachform gewählt");
+    EXPECT_EQ(h.neigung, "");
+}
+
 } // namespace
