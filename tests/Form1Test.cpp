@@ -489,6 +489,82 @@ private slots:
             QVERIFY(masse.height() <= fenster->label1(i)->height());
         }
     }
+
+    // An input that is not read as it stands gets its note at once, in free
+    // space beside it and as its description; typing goes on in the field,
+    // the results are what they were without a note, and the note goes as
+    // soon as the text reads as typed.
+    void hinweisSagtWasGelesenWurde_data()
+    {
+        QTest::addColumn<int>("eingabe");
+        QTest::addColumn<QString>("getippt");
+        QTest::addColumn<QString>("hinweis");
+        QTest::newRow("tausenderpunkt") << 1 << "1.234" << "„1.234“ gelesen als 1,234 m";
+        QTest::newRow("dezimalkomma") << 3 << "30,5" << "„30,5“ gelesen als 30°";
+        QTest::newRow("textDahinter") << 1 << "450 m" << "„450 m“ gelesen als 450 m";
+        QTest::newRow("leer") << 1 << "" << "Feld leer, gelesen als 0 m";
+        QTest::newRow("keineZahl") << 3 << "steil" << "„steil“ gelesen als 0°";
+        QTest::newRow("jenseitsDesZahlenbereichs") << 1 << "1e999" << "„1e999“ gelesen als ∞ m";
+        QTest::newRow("langGekuerzt") << 1 << "12345678901234567890123,5"
+                                      << "„1234567890123456…“ gelesen als 1,2345678901234568e+22 m";
+        QTest::newRow("zoneUeberschrieben") << 0 << "Lastzone E" << "„Lastzone E“ gelesen als „Lastzone B“";
+        QTest::newRow("dachformUeberschrieben") << 2 << "Flachdach" << "„Flachdach“ gelesen als „Pultdächer“";
+    }
+
+    void hinweisSagtWasGelesenWurde()
+    {
+        QFETCH(int, eingabe);
+        QFETCH(QString, getippt);
+        QFETCH(QString, hinweis);
+        QLineEdit* feld = eingabe % 2 ? fenster->text1(eingabe / 2) : fenster->combo(eingabe / 2 + 1)->lineEdit();
+        QWidget* element = eingabe % 2 ? static_cast<QWidget*>(feld) : fenster->combo(eingabe / 2 + 1);
+        auto* note = form->findChild<QLabel*>(QStringLiteral("Lesehinweis_%1").arg(eingabe));
+        QVERIFY(note);
+        const QString beschreibung = element->accessibleDescription();
+        QVERIFY(note->isHidden());
+
+        feld->setFocus();
+        feld->selectAll();
+        QTest::keyClick(feld, Qt::Key_Delete);
+        QTest::keyClicks(feld, getippt);
+        // The value read in the window's separator; the typed text as typed.
+        const qsizetype gelesen = hinweis.indexOf(QStringLiteral("gelesen als"));
+        hinweis = hinweis.left(gelesen) + hinweis.mid(gelesen).replace(',', trenner());
+        QVERIFY(note->isVisible());
+        QCOMPARE(note->toolTip(), hinweis);
+        QVERIFY(note->fontMetrics().horizontalAdvance(note->text()) <= note->width());
+        QVERIFY(note->text() == hinweis || note->text().endsWith(QChar(0x2026)));
+        QCOMPARE(element->accessibleDescription(), hinweis + QStringLiteral(". ") + beschreibung);
+        QCOMPARE(QApplication::focusWidget(), element);
+        QCOMPARE(feld->text(), getippt);
+
+        // The note lies in free space: on the window, over no other control.
+        QVERIFY(form->rect().contains(note->geometry()));
+        for (QWidget* anderes : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (anderes != note && anderes->isVisible() && !anderes->objectName().startsWith(QStringLiteral("Lesehinweis")))
+                QVERIFY2(!anderes->geometry().intersects(note->geometry()), qPrintable(anderes->objectName()));
+        }
+        const QColor farbe = note->palette().color(QPalette::WindowText);
+        QVERIFY(Kontrast(farbe, form->palette().color(QPalette::Window)) >= 4.5);
+
+        // The pass is that of the window without notes.
+        if (eingabe % 2) {
+            Lastwerte werte;
+            const Ergebniszeilen zeilen = Rechnen(1, eingabe == 1 ? getippt.toStdString() : "450", 0,
+                                                  eingabe == 3 ? getippt.toStdString() : "0", werte,
+                                                  trenner().toStdString());
+            QCOMPARE(fenster->label1(4)->text(), QString::fromStdString(zeilen.schneeregellast));
+            QCOMPARE(fenster->label1(5)->text(), QString::fromStdString(*zeilen.nominelleSchneelast));
+        }
+
+        feld->selectAll();
+        QTest::keyClicks(feld, eingabe % 2 ? QStringLiteral("12") : element->property("currentText").toString());
+        if (!(eingabe % 2))
+            fenster->combo(eingabe / 2 + 1)->setEditText(fenster->combo(eingabe / 2 + 1)->itemText(
+                fenster->combo(eingabe / 2 + 1)->currentIndex()));
+        QVERIFY(note->isHidden());
+        QCOMPARE(element->accessibleDescription(), beschreibung);
+    }
 };
 
 FENSTERTEST_MAIN(Form1Test)

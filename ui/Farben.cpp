@@ -47,11 +47,11 @@ Farben FarbenFuer(const QPalette& palette)
     const QColor text = palette.color(QPalette::WindowText);
     const QColor schatten = palette.color(QPalette::Dark);
     if (Leuchtdichte(fenster) >= Leuchtdichte(text))
-        return {schatten, QColor(0x00, 0x00, 0xFF), QColor(0x40, 0x40, 0x40)};
+        return {schatten, QColor(0x00, 0x00, 0xFF), QColor(0x40, 0x40, 0x40), QColor(0xA0, 0x00, 0x00)};
 
     // The panel stays a shade darker than the window, as the button shadow
     // is on a light desktop; some dark palettes give a lighter "Dark".
     const QColor rahmen = Leuchtdichte(schatten) < Leuchtdichte(fenster) ? schatten : fenster.darker(140);
     return {rahmen, Lesbar(QColor(0x00, 0x00, 0xFF), Qt::white, rahmen),
-            Lesbar(Mischung(text, fenster, 0.4), text, fenster)};
+            Lesbar(Mischung(text, fenster, 0.4), text, fenster), Lesbar(QColor(0xFF, 0x70, 0x70), text, fenster)};
 }

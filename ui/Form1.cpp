@@ -12,6 +12,7 @@
 #include "Programmname.h"
 #include "Rechnen.h"
 #include "Schrift.h"
+#include "Warnungen.h"
 #include "Zahlwert.h"
 
 #include <QAction>
@@ -154,7 +155,6 @@ void Form1::createControls()
     // Until a pass writes them, the result lines show their captions.
     ergebniszeile[0] = Label1[4]->text();
     ergebniszeile[1] = Label1[5]->text();
-    faerben();
     // Screen readers hear the result lines that a keystroke or a list change
     // changes, whichever control has the focus.
     ansage = new Ansage(this);
@@ -176,6 +176,24 @@ void Form1::createControls()
     Frame1->setToolTip(tasten);
     Frame1->setAccessibleDescription(tasten);
 
+    // Beside each input, in space that the window definition leaves free,
+    // the note that its text was not read as it stands: "1.234" gives
+    // 1,234 m, not 1234 m, and nothing else on the window would say so.
+    const QRect hinweisorte[4] = {{40, 177, 216, 18}, {40, 253, 216, 18}, {264, 177, 233, 18}, {264, 253, 233, 18}};
+    QWidget* const zu[4] = {Combo1, Text1[0], Combo2, Text1[1]};
+    for (int i = 0; i < 4; ++i) {
+        eingabe[i] = zu[i];
+        beschreibung[i] = eingabe[i]->accessibleDescription();
+        lesehinweis[i] = new QLabel(this);
+        lesehinweis[i]->setObjectName(QStringLiteral("Lesehinweis_%1").arg(i));
+        lesehinweis[i]->setGeometry(hinweisorte[i]);
+        lesehinweis[i]->setFont(Schrift(8.25));
+        lesehinweis[i]->setTextFormat(Qt::PlainText);
+        lesehinweis[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        lesehinweis[i]->hide();
+    }
+    faerben();
+
     // The focus order of the window definition: "Beenden" comes second.
     setTabOrder(Combo1, Command1);
     setTabOrder(Command1, Text1[0]);
@@ -196,6 +214,9 @@ void Form1::connectControls()
     connect(speichern, &QAction::triggered, this, &Form1::speichernClick);
     for (QLabel* ergebnis : {Label1[4], Label1[5]})
         ergebnis->installEventFilter(this);
+    // Typing over a list's field runs no pass, but its note must follow.
+    connect(Combo1, &QComboBox::editTextChanged, this, &Form1::hinweisen);
+    connect(Combo2, &QComboBox::editTextChanged, this, &Form1::hinweisen);
 }
 
 void Form1::load()
@@ -261,6 +282,8 @@ void Form1::faerben()
     setze(Label1[4], QPalette::WindowText, farben.ergebnis);
     setze(Label1[5], QPalette::WindowText, farben.ergebnis);
     setze(Label1[6], QPalette::WindowText, farben.fussnote);
+    for (QLabel* hinweis : lesehinweis)
+        setze(hinweis, QPalette::WindowText, farben.hinweis);
 }
 
 void Form1::changeEvent(QEvent* event)
@@ -341,10 +364,32 @@ void Form1::rechnen()
         schreibe(1, *zeilen.nominelleSchneelast);
     if (isVisible() && !geaendert.isEmpty())
         ansage->sagen(geaendert.join(QStringLiteral(", ")));
+    hinweisen();
     emit gerechnet();
 }
 
-Berichtsinhalt Form1::berichtsinhalt() const
+// The notes say what the last pass read, in the window's separator; each is
+// also its input's description, so that a screen reader hears it there. A
+// long one is cut to its place, and shown whole as its tooltip.
+void Form1::hinweisen()
+{
+    const Lesehinweise h = Hinweisen(eingaben());
+    const std::string* texte[4] = {&h.zone, &h.hoehe, &h.dach, &h.neigung};
+    for (int i = 0; i < 4; ++i) {
+        const QString text = QString::fromStdString(*texte[i]);
+        QLabel* hinweis = lesehinweis[i];
+        if (hinweis->toolTip() == text && hinweis->isHidden() == text.isEmpty())
+            continue;
+        hinweis->setToolTip(text);
+        hinweis->setText(hinweis->fontMetrics().elidedText(text, Qt::ElideRight, hinweis->width()));
+        hinweis->setVisible(!text.isEmpty());
+        eingabe[i]->setAccessibleDescription(text.isEmpty() ? beschreibung[i]
+                                                            : text + QStringLiteral(". ") + beschreibung[i]);
+    }
+}
+
+// What the inputs hold and what the last pass made of them.
+Berichtsinhalt Form1::eingaben() const
 {
     Berichtsinhalt inhalt;
     inhalt.weg = weg;
@@ -358,9 +403,15 @@ Berichtsinhalt Form1::berichtsinhalt() const
     inhalt.dachGetippt = Combo2->currentText().toStdString();
     inhalt.hoehe = Text1[0]->text().toStdString();
     inhalt.neigung = Text1[1]->text().toStdString();
+    inhalt.dezimaltrenner = dezimaltrenner;
+    return inhalt;
+}
+
+Berichtsinhalt Form1::berichtsinhalt() const
+{
+    Berichtsinhalt inhalt = eingaben();
     inhalt.zeile4 = ergebniszeile[0].toStdString();
     inhalt.zeile5 = ergebniszeile[1].toStdString();
-    inhalt.dezimaltrenner = dezimaltrenner;
     inhalt.titel = titelblatt;
     const QDateTime jetzt = QDateTime::currentDateTime();
     inhalt.zeitpunkt = {jetzt.date().year(), jetzt.date().month(), jetzt.date().day(), jetzt.time().hour(),

@@ -64,10 +64,12 @@ private:
     void command1Click();
     void wiederAktiv();
     void rechnen();
+    void hinweisen();
     void druckenClick();
     void speichernClick();
     void berichtFragen(const std::function<void(QWidget* fenster, const Berichtsinhalt& inhalt)>& weiter);
     void kontextmenue(const QPoint& ort, QLabel* ergebnis);
+    Berichtsinhalt eingaben() const;
     Berichtsinhalt berichtsinhalt() const;
 
     const Abfrage abfrage;
@@ -96,5 +98,10 @@ private:
     QLabel* Image1 = nullptr;
     QLabel* Image2 = nullptr;
     QLabel* Image3 = nullptr;
+    // The notes beside the inputs, in the order zone, altitude, roof type,
+    // pitch, and what each input's description says without one.
+    QLabel* lesehinweis[4] = {};
+    QWidget* eingabe[4] = {};
+    QString beschreibung[4];
     Ansage* ansage = nullptr;
 };
