@@ -11,6 +11,7 @@
 #include "Berichtsfall.h"
 #include "Berichtshtml.h"
 #include "Programmname.h"
+#include "Warnungen.h"
 
 #include <emscripten/emscripten.h>
 
@@ -25,13 +26,14 @@ std::string antwort;
 extern "C" {
 
 // One pass over the four inputs, as every keystroke and every choice raises
-// it; returns the two result lines, separated by '\n'.
+// it; returns the two result lines and the notes of the altitude and pitch
+// fields (empty where their text reads as typed), separated by '\n'.
 EMSCRIPTEN_KEEPALIVE const char* rechnen(int zone, const char* hoehe, int dach, const char* neigung,
                                          const char* dezimaltrenner)
 {
-    Lastwerte werte;
-    const Ergebniszeilen zeilen = Rechnen(zone, hoehe, dach, neigung, werte, dezimaltrenner);
-    antwort = zeilen.schneeregellast + '\n' + zeilen.nominelleSchneelast.value_or("Label1");
+    const Berichtsinhalt fall = Berichtsfall(zone, hoehe, dach, neigung, dezimaltrenner);
+    const Lesehinweise hinweise = Hinweisen(fall);
+    antwort = fall.zeile4 + '\n' + fall.zeile5 + '\n' + hinweise.hoehe + '\n' + hinweise.neigung;
     return antwort.c_str();
 }
 

@@ -10,6 +10,7 @@
   const dach = $('dach');
   const neigung = $('neigung');
   const zeilen = [$('zeile4'), $('zeile5')];
+  const hinweise = [$('hoehe-hinweis'), $('neigung-hinweis')];
   const ansage = $('ansage');
   let kern = null;
 
@@ -50,8 +51,14 @@
   // over, not at every key; the lines themselves change at once.
   let ansageZeit = 0;
   let angesagt = '';
+  // The core answers with the two lines and the two fields' notes.
   function schreibe(antwort) {
-    const neu = antwort.split('\n');
+    const [zeile4, zeile5, ...notizen] = antwort.split('\n');
+    notizen.forEach((notiz, i) => {
+      if (hinweise[i].textContent !== notiz)
+        hinweise[i].textContent = notiz;
+    });
+    const neu = [zeile4, zeile5];
     const geaendert = neu.filter((zeile, i) => zeilen[i].textContent !== zeile);
     neu.forEach((zeile, i) => { zeilen[i].textContent = zeile; });
     if (!geaendert.length)
@@ -78,7 +85,8 @@
   // chosen while it was loading; the first lines are not announced.
   Schneelast({ locateFile: (datei) => datei + '?' + stand }).then((modul) => {
     kern = modul;
-    rufe('rechnen', ...eingaben()).split('\n').forEach((zeile, i) => { zeilen[i].textContent = zeile; });
+    schreibe(rufe('rechnen', ...eingaben()));
+    clearTimeout(ansageZeit);
     angesagt = zeilen.map((z) => z.textContent).join(', ');
     document.body.dataset.bereit = '';
     dienstAnmelden();

@@ -96,6 +96,7 @@ async function sprache(browser, motor, adresse, code, komma) {
     zone: [40, 152, 97, 21], dach: [264, 152, 89, 21], hoehe: [40, 232, 89, 19], neigung: [264, 232, 89, 19],
     hilfe: [400, 144, 89, 33], beenden: [408, 392, 89, 33], ergebnisse: [32, 272, 465, 105], innen: [0, 0, 533, 442],
   });
+  assert.deepEqual(await seite.$$eval('.lesehinweis', (e) => e.map((n) => n.textContent)), ['', '']);
   await aufnahme(seite, `Fenster-${motor}-${code}`);
   await pruefeZugang(seite, 'Hauptfenster');
 
@@ -165,6 +166,19 @@ async function sprache(browser, motor, adresse, code, komma) {
   await tippe(seite, '#hoehe', '1.234');
   await seite.select('#dach', 'Kehldächer');
   await tippe(seite, '#neigung', '30,5');
+  // Each field says under it what it read, where that is not as typed; the
+  // note is its description, beside the number hint, which stays in sight.
+  const notizen = () => seite.evaluate(() => ['hoehe', 'neigung'].map((id) => {
+    const feld = document.getElementById(id);
+    const notiz = document.getElementById(`${id}-hinweis`);
+    const r = notiz.getBoundingClientRect();
+    return [notiz.textContent, r.width > 0 && r.height > 0, feld.getAttribute('aria-describedby')];
+  }));
+  assert.deepEqual(await notizen(), [[`„1.234“ gelesen als ${z('1,234')} m`, true, 'hoehe-hinweis zahlen'],
+                                     ['„30,5“ gelesen als 30°', true, 'neigung-hinweis zahlen']]);
+  assert.ok(await seite.$eval('#zahlen', (e) => e.getBoundingClientRect().height > 0 && !e.hidden));
+  await aufnahme(seite, `Hinweise-${motor}-${code}`);
+  await pruefeZugang(seite, 'Hinweise');
   await taste(seite, 's', 'Control');
   await seite.waitForSelector('#berichtsdialog[open]');
   await pruefeZugang(seite, 'Dialog Bericht');
@@ -179,7 +193,8 @@ async function sprache(browser, motor, adresse, code, komma) {
   await taste(seite, 'Enter');
   await seite.waitForSelector('#berichtsansicht:not([hidden])');
   assert.equal(await seite.evaluate(() => window.mitschnitt.gedruckt), 1);
-  assert.equal(await seite.title(), `Schneelast Lastzone C-Stern ${z('1,234')} m Kehldächer 30°`);
+  // The report is German whatever the browser's language: decimal commas.
+  assert.equal(await seite.title(), 'Schneelast Lastzone C-Stern 1,234 m Kehldächer 30°');
   assert.equal(await seite.evaluate(() => localStorage.getItem('schneelast/Bericht/Bearbeiter')), 'DI Erika Muster');
   await aufnahme(seite, `Bericht-${motor}-${code}`);
   await pruefeZugang(seite, 'Bericht');
@@ -189,7 +204,8 @@ async function sprache(browser, motor, adresse, code, komma) {
   assert.match(execFileSync('pdfinfo', [pdf], { encoding: 'utf8' }), /^Pages: +1$/m);
   for (const [, eintrag] of eintraege)
     assert.ok(text.includes(eintrag), eintrag);
-  assert.ok(text.includes(z('nominelle Schneelast = 3,80 kN/m² bzw. 7,60 kN/m²')), text);
+  assert.ok(text.includes('nominelle Schneelast = 3,80 kN/m² bzw. 7,60 kN/m²'), text);
+  assert.ok(text.includes('h = 1,234 m ≤ 700 m: s0 = 3,80 kN/m²'), text);
   await taste(seite, 'p', 'Control');
   assert.equal(await seite.evaluate(() => window.mitschnitt.gedruckt), 2);
   await seite.click('#zurueck');
