@@ -435,17 +435,24 @@ std::string grundlagen()
                   "ÖNORM B 4013 bemessen wurden.");
 }
 
-std::string bemerkung(const Titelblatt& t)
+// The lines of a Bemerkung, without the empty ones at its end.
+std::vector<std::string> zeilenDerBemerkung(std::string_view bemerkung)
 {
     std::vector<std::string> zeilen;
     std::size_t von = 0;
-    while (von <= t.bemerkung.size()) {
-        const std::size_t bis = std::min(t.bemerkung.find('\n', von), t.bemerkung.size());
-        zeilen.push_back(t.bemerkung.substr(von, bis - von));
+    while (von <= bemerkung.size()) {
+        const std::size_t bis = std::min(bemerkung.find('\n', von), bemerkung.size());
+        zeilen.emplace_back(bemerkung.substr(von, bis - von));
         von = bis + 1;
     }
     while (!zeilen.empty() && zeilen.back().find_first_not_of(" \t\r") == std::string::npos)
         zeilen.pop_back();
+    return zeilen;
+}
+
+std::string bemerkung(const Titelblatt& t)
+{
+    const std::vector<std::string> zeilen = zeilenDerBemerkung(t.bemerkung);
     if (zeilen.empty())
         return {};
     std::string text;
@@ -528,4 +535,34 @@ std::string Berichtsdateiname(const Berichtsinhalt& d)
             name += c;
     }
     return name + ".pdf";
+}
+
+std::string Ungedruckt(std::string_view eintrag, bool istBemerkung)
+{
+    const auto anzahl = [](std::size_t n, const char* eins, const char* mehr) {
+        return std::to_string(n) + " " + (n == 1 ? eins : mehr);
+    };
+    if (!istBemerkung) {
+        const std::size_t zeichen = Zeichenzahl(eintrag);
+        if (zeichen <= eintragZeichen)
+            return {};
+        return "Nicht gedruckt: " + anzahl(zeichen - eintragZeichen, "Zeichen", "Zeichen") + " am Ende; das Blatt "
+            "nimmt " + std::to_string(eintragZeichen) + " Zeichen.";
+    }
+    const std::vector<std::string> zeilen = zeilenDerBemerkung(eintrag);
+    const std::size_t zuViele = zeilen.size() > bemerkungZeilen ? zeilen.size() - bemerkungZeilen : 0;
+    std::size_t zeichen = 0;
+    for (std::size_t i = 0; i < zeilen.size() && i < bemerkungZeilen; ++i) {
+        const std::size_t n = Zeichenzahl(zeilen[i]);
+        zeichen += n > bemerkungZeichen ? n - bemerkungZeichen : 0;
+    }
+    if (zuViele == 0 && zeichen == 0)
+        return {};
+    std::string was;
+    if (zuViele > 0)
+        was = anzahl(zuViele, "Zeile", "Zeilen");
+    if (zeichen > 0)
+        was += (was.empty() ? "" : " und ") + anzahl(zeichen, "Zeichen", "Zeichen") + " an Zeilenenden";
+    return "Nicht gedruckt: " + was + "; das Blatt nimmt " + std::to_string(bemerkungZeilen) + " Zeilen zu je "
+        + std::to_string(bemerkungZeichen) + " Zeichen.";
 }

@@ -3,6 +3,7 @@
 #include "Berichtsinhalt.h"
 
 #include <string>
+#include <string_view>
 
 // The calculation report as HTML of the kind that both Qt's rich text and
 // browsers lay out alike: headings, paragraphs, tables with borders,
@@ -16,3 +17,8 @@ std::string Berichtstitel(const Berichtsinhalt& inhalt);
 
 // A file name that names the case, for any file system.
 std::string Berichtsdateiname(const Berichtsinhalt& inhalt);
+
+// What the sheet leaves out of a title block entry, as the dialog says it
+// before OK: the characters beyond what an entry takes, or the lines and
+// characters beyond the Bemerkung's room. Empty where all of it is printed.
+std::string Ungedruckt(std::string_view eintrag, bool bemerkung);

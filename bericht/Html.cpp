@@ -7,14 +7,6 @@ bool folgebyte(char c)
     return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
 }
 
-std::size_t zeichenzahl(std::string_view text)
-{
-    std::size_t anzahl = 0;
-    for (const char c : text)
-        anzahl += !folgebyte(c);
-    return anzahl;
-}
-
 // The bytes of the first n characters.
 std::size_t bytesVon(std::string_view text, std::size_t n)
 {
@@ -27,6 +19,14 @@ std::size_t bytesVon(std::string_view text, std::size_t n)
 }
 
 } // namespace
+
+std::size_t Zeichenzahl(std::string_view text)
+{
+    std::size_t anzahl = 0;
+    for (const char c : text)
+        anzahl += !folgebyte(c);
+    return anzahl;
+}
 
 std::string Html(std::string_view text)
 {
@@ -68,5 +68,5 @@ std::string Zitat(std::string_view text)
     const std::size_t ende = bytesVon(text, hoechstens);
     if (ende == text.size())
         return "„" + Html(text) + "“";
-    return "„" + Html(text.substr(0, ende)) + "…“ (" + std::to_string(zeichenzahl(text)) + " Zeichen)";
+    return "„" + Html(text.substr(0, ende)) + "…“ (" + std::to_string(Zeichenzahl(text)) + " Zeichen)";
 }

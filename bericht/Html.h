@@ -7,6 +7,9 @@
 // A text as HTML shows it: & < > " ' escaped.
 std::string Html(std::string_view text);
 
+// The characters of a UTF-8 text: code points, not bytes.
+std::size_t Zeichenzahl(std::string_view text);
+
 // A text cut after the given count of characters (code points, not bytes),
 // with "…" where it went on; escaped.
 std::string Gekuerzt(std::string_view text, std::size_t zeichen);

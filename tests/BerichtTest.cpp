@@ -10,12 +10,14 @@
 #include <QGroupBox>
 #include <QLibrary>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextDocument>
+#include <QXmlStreamReader>
 
 #include <optional>
 
@@ -445,6 +447,152 @@ private slots:
         Berichtsdialog* offen = dialog();
         QCOMPARE(QString::fromStdString(offen->titelblatt().bearbeiter), QStringLiteral("Ing. Zweiter Lauf"));
         QTest::keyClick(offen, Qt::Key_Escape);
+    }
+
+    // A Bearbeiter pasted from a word processor, with characters that XML
+    // 1.0 lacks: the file's metadata stay well-formed and say the same in
+    // the document information and the XMP.
+    void metadatenNehmenJedenText_data()
+    {
+        QTest::addColumn<QString>("bearbeiter");
+        QTest::addColumn<QString>("autor");
+        QTest::newRow("geschuetzterBindestrich") << QStringLiteral("DI Erika Muster\u001EHuber")
+                                                 << QStringLiteral("DI Erika Muster-Huber");
+        QTest::newRow("klingel") << QStringLiteral("DI Erika\u0007 Muster") << QStringLiteral("DI Erika Muster");
+        QTest::newRow("keineZeichen") << QStringLiteral("DI Erika Muster\uFFFE\uFFFF")
+                                      << QStringLiteral("DI Erika Muster");
+        QTest::newRow("ausserhalbDerEbene") << QStringLiteral("DI Erika Muster \U0001F3D4")
+                                            << QStringLiteral("DI Erika Muster \U0001F3D4");
+    }
+
+    void metadatenNehmenJedenText()
+    {
+        if (!poppler)
+            QSKIP("needs poppler-utils");
+        QFETCH(QString, bearbeiter);
+        QFETCH(QString, autor);
+        const Berichtsinhalt daten = speichern({"", "", "", bearbeiter});
+        QCOMPARE(QString::fromStdString(daten.titel.bearbeiter), bearbeiter);
+        const QString datei = schreibe(BerichtPdf(daten), QStringLiteral("metadaten.pdf"));
+        const QString info = lies(QStringLiteral("pdfinfo"), {datei});
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("\\nAuthor: +%1\\n").arg(QRegularExpression::escape(autor)))),
+                 qPrintable(info));
+        const QString xmp = lies(QStringLiteral("pdfinfo"), {QStringLiteral("-meta"), datei});
+        QXmlStreamReader leser(xmp);
+        QString schoepfer;
+        while (!leser.atEnd()) {
+            if (leser.readNext() == QXmlStreamReader::StartElement && leser.name() == QStringLiteral("creator"))
+                schoepfer = leser.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
+        }
+        QVERIFY2(!leser.hasError(), qPrintable(leser.errorString() + '\n' + xmp));
+        QCOMPARE(schoepfer, autor);
+    }
+
+    // Printed to a file that is then missing, empty or no whole PDF, the
+    // report is said not to be printed.
+    void druckInDieDateiSagtWasGeschah_data()
+    {
+        QTest::addColumn<QByteArray>("inhalt");
+        QTest::addColumn<bool>("da");
+        QTest::addColumn<QString>("meldung");
+        QTest::newRow("fehlt") << QByteArray() << false << "Die Datei fehlt oder lässt sich nicht lesen.";
+        QTest::newRow("leer") << QByteArray() << true << "Die Datei ist leer.";
+        QTest::newRow("abgeschnitten") << QByteArray("%PDF-1.4\n1 0 obj") << true << "Die Datei ist kein vollständiges PDF.";
+        QTest::newRow("keinPdf") << QByteArray("<html>") << true << "Die Datei ist kein vollständiges PDF.";
+    }
+
+    void druckInDieDateiSagtWasGeschah()
+    {
+        QFETCH(QByteArray, inhalt);
+        QFETCH(bool, da);
+        QFETCH(QString, meldung);
+        const QString datei = ordner.filePath(QStringLiteral("gedruckt-") + QTest::currentDataTag() + ".pdf");
+        if (da)
+            schreibe(inhalt, QFileInfo(datei).fileName());
+        const QString fehler = BerichtPdfBeschriften(datei, speichern());
+        QVERIFY2(fehler.startsWith(QStringLiteral("Die Berechnung wurde nicht als PDF gedruckt:")), qPrintable(fehler));
+        QVERIFY2(fehler.endsWith(meldung), qPrintable(fehler));
+    }
+
+    // A pasted text stays whole in its field; what the sheet has no room
+    // for, the dialog says under the field as it is typed, before OK.
+    void dialogSagtWasNichtGedrucktWird_data()
+    {
+        QTest::addColumn<int>("feld");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("hinweis");
+        QTest::newRow("passt") << 0 << QString(100, 'x') << "";
+        QTest::newRow("projektZuLang") << 0 << QString(130, 'x')
+                                       << "Nicht gedruckt: 30 Zeichen am Ende; das Blatt nimmt 100 Zeichen.";
+        QTest::newRow("bearbeiterEinZeichen") << 3 << QString(101, QChar(0xE4))
+                                              << "Nicht gedruckt: 1 Zeichen am Ende; das Blatt nimmt 100 Zeichen.";
+        QTest::newRow("sechsZeilen") << 4 << QStringList(6, QString(160, 'z')).join('\n') + "\n\n" << "";
+        QTest::newRow("neunZeilen") << 4 << QStringList(9, QStringLiteral("Zeile")).join('\n')
+                                    << "Nicht gedruckt: 3 Zeilen; das Blatt nimmt 6 Zeilen zu je 160 Zeichen.";
+        QTest::newRow("langeZeilen") << 4 << QString(170, 'z') + '\n' + QString(165, 'z') + "\n7\n\n\n\n\n8"
+                                     << "Nicht gedruckt: 2 Zeilen und 15 Zeichen an Zeilenenden; das Blatt nimmt 6 "
+                                        "Zeilen zu je 160 Zeichen.";
+    }
+
+    void dialogSagtWasNichtGedrucktWird()
+    {
+        QFETCH(int, feld);
+        QFETCH(QString, text);
+        QFETCH(QString, hinweis);
+        QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
+        Berichtsdialog* offen = dialog();
+        QStringList eintraege(5, QString());
+        eintraege[feld] = text;
+        ausfuellen(offen, eintraege);
+        const char* namen[] = {"Projekt", "Ort", "Bauteil", "Bearbeiter", "Bemerkung"};
+        auto* note = offen->findChild<QLabel*>(QString::fromLatin1(namen[feld]) + QStringLiteral("Ungedruckt"));
+        QVERIFY(note);
+        QCOMPARE(note->text(), hinweis);
+        QCOMPARE(note->isVisible(), !hinweis.isEmpty());
+        QCOMPARE(offen->findChild<QWidget*>(namen[feld])->accessibleDescription(), hinweis);
+        const Titelblatt t = offen->titelblatt();
+        const std::string* alle[] = {&t.projekt, &t.ort, &t.bauteil, &t.bearbeiter, &t.bemerkung};
+        QCOMPARE(QString::fromStdString(*alle[feld]), text);
+        QTest::keyClick(offen, Qt::Key_Escape);
+    }
+
+    // Settings that cannot be written, their folder a file: the report is
+    // made all the same, after a note that the Bearbeiter is not kept; a
+    // settings file with broken bytes pre-fills nothing broken.
+    void einstellungenNichtSchreibbar()
+    {
+        const QString konfiguration = qEnvironmentVariable("XDG_CONFIG_HOME");
+        if (konfiguration.isEmpty())
+            QSKIP("runs under ctest, with a settings folder of its own");
+        const QString programmordner = konfiguration + QStringLiteral("/schneelast");
+        QDir(programmordner).removeRecursively();
+        QDir().mkpath(konfiguration);
+        QFile(programmordner).remove();
+        {
+            QFile datei(programmordner);
+            QVERIFY(datei.open(QIODevice::WriteOnly));
+        }
+        gespeichert.reset();
+        QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
+        bestaetigen({"", "", "", "Ing. Ohne Einstellungen"});
+        QVERIFY(!gespeichert);
+        auto* hinweis = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(hinweis && QTest::qWaitForWindowActive(hinweis));
+        QVERIFY2(hinweis->text().startsWith(QStringLiteral("Der Bearbeiter wird nicht für den nächsten Start gemerkt")),
+                 qPrintable(hinweis->text()));
+        QTest::keyClick(hinweis, Qt::Key_Return);
+        QTRY_VERIFY(gespeichert);
+        QCOMPARE(QString::fromStdString(gespeichert->titel.bearbeiter), QStringLiteral("Ing. Ohne Einstellungen"));
+        QVERIFY(QFile(programmordner).remove());
+
+        QDir().mkpath(programmordner);
+        {
+            QFile datei(programmordner + QStringLiteral("/schneelast.conf"));
+            QVERIFY(datei.open(QIODevice::WriteOnly));
+            datei.write("[Bericht]\nBearbeiter=Ing. \xff\xfe Kaputt\n");
+        }
+        QCOMPARE(GemerkterBearbeiter(), std::string());
+        QDir(programmordner).removeRecursively();
     }
 
     // The print dialog comes from its module, which the program does not link.

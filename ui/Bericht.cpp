@@ -1,6 +1,7 @@
 #include "Bericht.h"
 
 #include "Berichtshtml.h"
+#include "DateiSchreiben.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
@@ -34,15 +35,33 @@ QString berichtschrift()
     return da ? familie : QString();
 }
 
+// A text as the metadata take it: XML 1.0 has no control characters but
+// tab and line breaks, no lone surrogates, no U+FFFE or U+FFFF, and the XMP
+// must say what the document information says. Word's non-breaking hyphen
+// U+001E becomes a hyphen; whatever else XML lacks is left out.
+QString metadatentext(const QString& text)
+{
+    QString sauber;
+    sauber.reserve(text.size());
+    for (const char32_t zeichen : text.toUcs4()) {
+        if (zeichen == 0x1E)
+            sauber += QLatin1Char('-');
+        else if (zeichen == 0x9 || zeichen == 0xA || zeichen == 0xD || (zeichen >= 0x20 && zeichen <= 0xD7FF)
+                 || (zeichen >= 0xE000 && zeichen <= 0xFFFD) || (zeichen >= 0x10000 && zeichen <= 0x10FFFF))
+            sauber += QString::fromUcs4(&zeichen, 1);
+    }
+    return sauber;
+}
+
 QString titel(const Berichtsinhalt& inhalt)
 {
-    return QString::fromStdString(Berichtstitel(inhalt));
+    return metadatentext(QString::fromStdString(Berichtstitel(inhalt)));
 }
 
 // The author of the file: the Bearbeiter, or the program where none is named.
 QString autor(const Berichtsinhalt& inhalt)
 {
-    const QString bearbeiter = QString::fromStdString(inhalt.titel.bearbeiter).simplified();
+    const QString bearbeiter = metadatentext(QString::fromStdString(inhalt.titel.bearbeiter)).simplified();
     return bearbeiter.isEmpty() ? QString::fromStdString(inhalt.programm) : bearbeiter;
 }
 
@@ -237,15 +256,28 @@ QByteArray BerichtPdf(const Berichtsinhalt& inhalt)
 
 QString BerichtPdfBeschriften(const QString& datei, const Berichtsinhalt& inhalt)
 {
+    const QString name = QDir::toNativeSeparators(datei);
+    const auto nichtGedruckt = [&name](const QString& warum) {
+        return QStringLiteral("Die Berechnung wurde nicht als PDF gedruckt:\n%1\n\n%2").arg(name, warum);
+    };
+    const auto ohneMetadaten = [&name](const QString& warum) {
+        return QStringLiteral("Die Berechnung wurde als PDF gedruckt, ihre Metadaten konnten aber nicht "
+                              "geschrieben werden:\n%1\n\n%2")
+            .arg(name, warum);
+    };
     QFile pdf(datei);
     if (!pdf.open(QIODevice::ReadOnly))
-        return pdf.errorString();
+        return nichtGedruckt(QStringLiteral("Die Datei fehlt oder lässt sich nicht lesen."));
     QByteArray inhaltDerDatei = pdf.readAll();
     pdf.close();
+    if (inhaltDerDatei.isEmpty())
+        return nichtGedruckt(QStringLiteral("Die Datei ist leer."));
+    if (!inhaltDerDatei.startsWith("%PDF-") || !inhaltDerDatei.trimmed().endsWith("%%EOF"))
+        return nichtGedruckt(QStringLiteral("Die Datei ist kein vollständiges PDF."));
     if (!beschriften(inhaltDerDatei, inhalt))
-        return QStringLiteral("Die Datei ist kein PDF, wie Qt es schreibt.");
-    if (!pdf.open(QIODevice::WriteOnly | QIODevice::Truncate) || pdf.write(inhaltDerDatei) != inhaltDerDatei.size()
-        || !pdf.flush())
-        return pdf.errorString();
+        return ohneMetadaten(QStringLiteral("Die Datei ist kein PDF, wie Qt es schreibt."));
+    const QString fehler = DateiSchreiben(datei, inhaltDerDatei);
+    if (!fehler.isEmpty())
+        return ohneMetadaten(fehler + QStringLiteral(" Das gedruckte PDF ist unverändert."));
     return {};
 }

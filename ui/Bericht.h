@@ -21,8 +21,10 @@ std::unique_ptr<QTextDocument> Berichtsdokument(const Berichtsinhalt& inhalt);
 QByteArray BerichtPdf(const Berichtsinhalt& inhalt);
 
 // Gives a PDF file that Qt printed as PDF/A-1b (to a file, from the print
-// dialog) the report's author and title, as BerichtPdf has them. Returns
-// what went wrong, empty where nothing did.
+// dialog) the report's author and title, as BerichtPdf has them, through a
+// temporary file. Returns what became of the print where something went
+// wrong, as the message to show: not printed (no file, an empty file, no
+// whole PDF), or printed without metadata; empty where nothing went wrong.
 QString BerichtPdfBeschriften(const QString& datei, const Berichtsinhalt& inhalt);
 
 // The report's page: A4 upright, with margins of 20 mm.

@@ -2,11 +2,11 @@
 
 #include "Bericht.h"
 #include "Berichtshtml.h"
+#include "DateiSchreiben.h"
 #include "Druckdialog.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QLibrary>
 #include <QMessageBox>
@@ -16,6 +16,8 @@
 #include <memory>
 
 namespace {
+
+const QString altDateiBleibt = QStringLiteral("Eine Datei, die schon unter diesem Namen lag, ist unverändert.");
 
 void melden(QWidget* fenster, const QString& titel, const QString& text)
 {
@@ -40,10 +42,7 @@ void drucken(QWidget* fenster, const Berichtsinhalt& inhalt)
     const auto beschriften = [fenster, inhalt](const QString& name) {
         const QString fehler = BerichtPdfBeschriften(name, inhalt);
         if (!fehler.isEmpty())
-            melden(fenster, QStringLiteral("Drucken"),
-                   QStringLiteral("Die Berechnung wurde als PDF gedruckt, ihre Metadaten konnten aber nicht "
-                                  "geschrieben werden:\n%1\n\n%2")
-                       .arg(QDir::toNativeSeparators(name), fehler));
+            melden(fenster, QStringLiteral("Drucken"), fehler);
     };
     dialog(fenster, QString::fromStdString(Berichtstitel(inhalt)), QString::fromStdString(inhalt.programm),
            Berichtsseite(), [bericht](QPagedPaintDevice& drucker) { BerichtDrucken(*bericht, drucker); },
@@ -66,12 +65,11 @@ void speichern(QWidget* fenster, const Berichtsinhalt& inhalt)
     dialog->selectFile(QString::fromStdString(Berichtsdateiname(inhalt)));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(dialog, &QFileDialog::fileSelected, fenster, [fenster, pdf](const QString& name) {
-        QFile datei(name);
-        if (datei.open(QIODevice::WriteOnly | QIODevice::Truncate) && datei.write(pdf) == pdf.size() && datei.flush())
-            return;
-        melden(fenster, QStringLiteral("Als PDF speichern"),
-               QStringLiteral("Die Berechnung konnte nicht gespeichert werden:\n%1\n\n%2")
-                   .arg(QDir::toNativeSeparators(name), datei.errorString()));
+        const QString fehler = DateiSchreiben(name, pdf);
+        if (!fehler.isEmpty())
+            melden(fenster, QStringLiteral("Als PDF speichern"),
+                   QStringLiteral("Die Berechnung konnte nicht gespeichert werden:\n%1\n\n%2\n\n%3")
+                       .arg(QDir::toNativeSeparators(name), fehler, altDateiBleibt));
     });
     dialog->open();
 }

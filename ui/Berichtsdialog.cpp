@@ -1,7 +1,11 @@
 #include "Berichtsdialog.h"
 
+#include "Berichtshtml.h"
+
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFormLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSettings>
@@ -9,12 +13,12 @@
 
 namespace {
 
+// A field takes a pasted text whole; what the sheet has no room for, the
+// dialog says under it.
 QLineEdit* neuesFeld(const QString& name, QWidget* eltern)
 {
     auto* feld = new QLineEdit(eltern);
     feld->setObjectName(name);
-    // The report's title block shows this much of an entry.
-    feld->setMaxLength(100);
     return feld;
 }
 
@@ -34,6 +38,7 @@ Berichtsdialog::Berichtsdialog(const Titelblatt& titel, QWidget* eltern) : QDial
     bauteil->setText(QString::fromStdString(titel.bauteil));
     bearbeiter->setText(QString::fromStdString(titel.bearbeiter));
     bemerkung->setPlainText(QString::fromStdString(titel.bemerkung));
+    ungedrucktZeigen();
 }
 
 void Berichtsdialog::createControls()
@@ -49,12 +54,22 @@ void Berichtsdialog::createControls()
     bemerkung->setFixedHeight(bemerkung->fontMetrics().lineSpacing() * 4 + 12);
     bemerkung->setObjectName(QStringLiteral("Bemerkung"));
 
-    auto* felder = new QFormLayout;
-    felder->addRow(QStringLiteral("&Projekt:"), projekt);
-    felder->addRow(QStringLiteral("&Ort:"), ort);
-    felder->addRow(QStringLiteral("Bauteil / Pos&ition:"), bauteil);
-    felder->addRow(QStringLiteral("B&earbeiter:"), bearbeiter);
-    felder->addRow(QStringLiteral("Be&merkung:"), bemerkung);
+    felder = new QFormLayout;
+    const std::pair<QString, QWidget*> zeilen[] = {{QStringLiteral("&Projekt:"), projekt},
+                                                   {QStringLiteral("&Ort:"), ort},
+                                                   {QStringLiteral("Bauteil / Pos&ition:"), bauteil},
+                                                   {QStringLiteral("B&earbeiter:"), bearbeiter},
+                                                   {QStringLiteral("Be&merkung:"), bemerkung}};
+    for (int i = 0; i < 5; ++i) {
+        felder->addRow(zeilen[i].first, zeilen[i].second);
+        ungedruckt[i] = new QLabel(this);
+        ungedruckt[i]->setObjectName(zeilen[i].second->objectName() + QStringLiteral("Ungedruckt"));
+        ungedruckt[i]->setWordWrap(true);
+        felder->addRow(QString(), ungedruckt[i]);
+    }
+    for (QLineEdit* feld : {projekt, ort, bauteil, bearbeiter})
+        connect(feld, &QLineEdit::textChanged, this, &Berichtsdialog::ungedrucktZeigen);
+    connect(bemerkung, &QPlainTextEdit::textChanged, this, &Berichtsdialog::ungedrucktZeigen);
 
     auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(knoepfe, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -66,20 +81,47 @@ void Berichtsdialog::createControls()
     setMinimumWidth(fontMetrics().averageCharWidth() * 60);
 }
 
+// The note goes into the field's description too, for screen readers.
+void Berichtsdialog::ungedrucktZeigen()
+{
+    const Titelblatt t = titelblatt();
+    const std::string* eintraege[5] = {&t.projekt, &t.ort, &t.bauteil, &t.bearbeiter, &t.bemerkung};
+    for (int i = 0; i < 5; ++i) {
+        const QString text = QString::fromStdString(Ungedruckt(*eintraege[i], i == 4));
+        if (ungedruckt[i]->text() == text && felder->isRowVisible(2 * i + 1) == !text.isEmpty())
+            continue;
+        ungedruckt[i]->setText(text);
+        felder->setRowVisible(2 * i + 1, !text.isEmpty());
+        felder->itemAt(2 * i, QFormLayout::FieldRole)->widget()->setAccessibleDescription(text);
+    }
+}
+
 Titelblatt Berichtsdialog::titelblatt() const
 {
     return {projekt->text().toStdString(), ort->text().toStdString(), bauteil->text().toStdString(),
             bearbeiter->text().toStdString(), bemerkung->toPlainText().toStdString()};
 }
 
+// A settings file with broken bytes reads them as U+FFFD; the dialog is then
+// better empty than pre-filled with that, or with control characters.
 std::string GemerkterBearbeiter()
 {
     const QSettings speicher(programm, programm);
-    return speicher.value(bearbeiterSchluessel).toString().toStdString();
+    const QString bearbeiter = speicher.value(bearbeiterSchluessel).toString();
+    for (const QChar zeichen : bearbeiter)
+        if (zeichen == QChar::ReplacementCharacter || zeichen.category() == QChar::Other_Control)
+            return {};
+    return bearbeiter.toStdString();
 }
 
-void BearbeiterMerken(const std::string& bearbeiter)
+QString BearbeiterMerken(const std::string& bearbeiter)
 {
     QSettings speicher(programm, programm);
     speicher.setValue(bearbeiterSchluessel, QString::fromStdString(bearbeiter));
+    speicher.sync();
+    if (speicher.status() == QSettings::NoError)
+        return {};
+    return QStringLiteral("Der Bearbeiter wird nicht für den nächsten Start gemerkt: Die Einstellungen lassen sich "
+                          "nicht schreiben (%1). Der Bericht wird trotzdem erstellt.")
+        .arg(QDir::toNativeSeparators(speicher.fileName()));
 }

@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <QtWidgets/qtwidgets-config.h>
 
+class QFormLayout;
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 
@@ -20,15 +22,20 @@ public:
 
 private:
     void createControls();
+    void ungedrucktZeigen();
 
     QLineEdit* projekt = nullptr;
     QLineEdit* ort = nullptr;
     QLineEdit* bauteil = nullptr;
     QLineEdit* bearbeiter = nullptr;
     QPlainTextEdit* bemerkung = nullptr;
+    // Under each field, what of it the sheet leaves out, as it is typed.
+    QFormLayout* felder = nullptr;
+    QLabel* ungedruckt[5] = {};
 };
 
 // The Bearbeiter, kept between runs in the platform's settings store: the
-// program's only setting.
+// program's only setting. Keeping it returns, where the store cannot be
+// written, the note that says so; empty where it was kept.
 std::string GemerkterBearbeiter();
-void BearbeiterMerken(const std::string& bearbeiter);
+QString BearbeiterMerken(const std::string& bearbeiter);

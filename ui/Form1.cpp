@@ -28,6 +28,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalBlocker>
 
@@ -444,9 +445,19 @@ void Form1::berichtFragen(const std::function<void(QWidget* fenster, const Beric
     connect(dialog, &QDialog::accepted, this, [this, dialog, weiter] {
         const std::string bisher = titelblatt.bearbeiter;
         titelblatt = dialog->titelblatt();
-        if (titelblatt.bearbeiter != bisher)
-            BearbeiterMerken(titelblatt.bearbeiter);
-        weiter(this, berichtsinhalt());
+        const QString nichtGemerkt = titelblatt.bearbeiter != bisher ? BearbeiterMerken(titelblatt.bearbeiter)
+                                                                      : QString();
+        const Berichtsinhalt inhalt = berichtsinhalt();
+        if (nichtGemerkt.isEmpty()) {
+            weiter(this, inhalt);
+            return;
+        }
+        // The report goes on once the note is read, not under it.
+        auto* hinweis = new QMessageBox(QMessageBox::Information, QStringLiteral("Bericht"), nichtGemerkt,
+                                        QMessageBox::Ok, this);
+        hinweis->setAttribute(Qt::WA_DeleteOnClose);
+        connect(hinweis, &QDialog::finished, this, [this, weiter, inhalt] { weiter(this, inhalt); });
+        hinweis->open();
     });
     dialog->open();
 }
