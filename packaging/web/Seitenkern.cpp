@@ -53,4 +53,12 @@ EMSCRIPTEN_KEEPALIVE const char* bericht(int zone, const char* hoehe, int dach, 
     return antwort.c_str();
 }
 
+// What the sheet leaves out of a title block entry, for the note under its
+// field in the dialog; the Bemerkung where bemerkung is not 0.
+EMSCRIPTEN_KEEPALIVE const char* ungedruckt(const char* eintrag, int bemerkung)
+{
+    antwort = Ungedruckt(eintrag, bemerkung != 0);
+    return antwort.c_str();
+}
+
 }

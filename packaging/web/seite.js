@@ -152,9 +152,21 @@
       titelblatt = ['', '', '', bearbeiter, ''];
     }
     felder.forEach((feld, i) => { feld.value = titelblatt[i]; });
+    ungedrucktZeigen();
     berichtsdialog.returnValue = '';
     berichtsdialog.showModal();
   }
+  // Under each field, what of it the sheet leaves out, as it is typed.
+  function ungedrucktZeigen() {
+    felder.forEach((feld, i) => {
+      const notiz = $(`${feld.id}-ungedruckt`);
+      const text = rufe('ungedruckt', feld.value, i === felder.length - 1 ? 1 : 0);
+      if (notiz.textContent !== text)
+        notiz.textContent = text;
+    });
+  }
+  for (const feld of felder)
+    feld.addEventListener('input', ungedrucktZeigen);
   berichtsdialog.addEventListener('cancel', () => { berichtsdialog.returnValue = ''; });
   berichtsdialog.addEventListener('close', () => {
     if (berichtsdialog.returnValue !== 'ok') {

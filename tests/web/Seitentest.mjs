@@ -182,6 +182,16 @@ async function sprache(browser, motor, adresse, code, komma) {
   await taste(seite, 's', 'Control');
   await seite.waitForSelector('#berichtsdialog[open]');
   await pruefeZugang(seite, 'Dialog Bericht');
+  // A pasted text stays whole; what the sheet has no room for, the dialog
+  // says under the field, as its description.
+  await seite.$eval('#projekt', (feld) => {
+    feld.value = 'x'.repeat(130);
+    feld.dispatchEvent(new Event('input'));
+  });
+  assert.deepEqual(await seite.$eval('#projekt', (feld) => [feld.value.length, feld.getAttribute('aria-describedby')]),
+                   [130, 'projekt-ungedruckt']);
+  assert.equal(await seite.$eval('#projekt-ungedruckt', (e) => e.textContent),
+               'Nicht gedruckt: 30 Zeichen am Ende; das Blatt nimmt 100 Zeichen.');
   await taste(seite, 'Escape');
   assert.equal(await seite.$eval('#berichtsdialog', (d) => d.open), false);
   assert.equal(await seite.evaluate(() => window.mitschnitt.gedruckt), 0);
