@@ -7,6 +7,7 @@
 
 #include <QContextMenuEvent>
 #include <QFile>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLibrary>
 #include <QMenu>
@@ -593,6 +594,31 @@ private slots:
         }
         QCOMPARE(GemerkterBearbeiter(), std::string());
         QDir(programmordner).removeRecursively();
+    }
+
+    // The program's own save path, through its file dialog, many times:
+    // each report lands whole under its name. Under LeakSanitizer (the
+    // sanitizer suite) the loop must leave nothing behind.
+    void speichernDurchDenDateidialog()
+    {
+        const Berichtsinhalt inhalt = speichern(titelblock());
+        const QByteArray pdf = BerichtPdf(inhalt);
+        const Berichtausgabe programm = Plattformausgabe();
+        for (int i = 0; i < 30; ++i) {
+            programm.speichern(form.get(), inhalt);
+            auto* dateidialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dateidialog);
+            QCOMPARE(dateidialog->selectedFiles().value(0).section('/', -1),
+                     QString::fromStdString(Berichtsdateiname(inhalt)));
+            const QString name = ordner.filePath(QStringLiteral("schleife-%1.pdf").arg(i));
+            dateidialog->selectFile(name);
+            QMetaObject::invokeMethod(dateidialog, "accept");
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QFile datei(name);
+            QVERIFY(datei.open(QIODevice::ReadOnly));
+            QVERIFY(datei.readAll().startsWith("%PDF-1.4\n"));
+        }
+        QVERIFY(!QApplication::activeModalWidget());
     }
 
     // The print dialog comes from its module, which the program does not link.
