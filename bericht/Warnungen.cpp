@@ -101,21 +101,28 @@ struct Fehllesung {
 std::optional<Fehllesung> lesung(const Formeltext& f, const char* feld, std::string_view getippt, double gelesen,
                                  const char* einheit, bool tausender)
 {
+    // What was meant is only guessed for a text one takes in at a glance.
+    constexpr std::size_t kurz = 40;
+    const std::string_view text = ohneLeer(getippt);
+    const Zahllesung z = Zahlwertlesung(getippt);
+    const std::optional<std::string> gemeint =
+        !text.empty() && text.size() <= kurz ? deutscheSchreibweise(text, tausender) : std::nullopt;
+    const bool folgt = z.laenge > 0 && !ohneLeer(getippt.substr(z.laenge)).empty();
+    // A plain number, as on almost every keystroke, makes no text at all.
+    if (!text.empty() && z.laenge > 0 && !gemeint && !folgt && std::isfinite(gelesen)
+        && !(gelesen == 0 && nichtNull(text)))
+        return std::nullopt;
+
     const std::string vorne = std::string(feld) + ": ";
     const std::string wert = f.zahl(gelesen) + einheit;
     const std::string gerechnet = "gerechnet mit " + wert;
-    const std::string_view text = ohneLeer(getippt);
     if (text.empty())
         return Fehllesung{vorne + "Feld leer, " + gerechnet + ".", "Feld leer, gelesen als " + wert};
     const std::string hinweis = kurzzitat(getippt) + " gelesen als " + wert;
     const std::string eingegeben = vorne + "eingegeben " + Zitat(getippt) + ", ";
-    const Zahllesung z = Zahlwertlesung(getippt);
     if (z.laenge == 0)
         return Fehllesung{eingegeben + "keine Zahl; " + gerechnet + ".", hinweis};
-
-    // What was meant is only guessed for a text one takes in at a glance.
-    constexpr std::size_t kurz = 40;
-    if (const auto gemeint = text.size() <= kurz ? deutscheSchreibweise(text, tausender) : std::nullopt) {
+    if (gemeint) {
         const std::string gemeinterWert = f.zahl(Zahlwert(*gemeint)) + einheit;
         if (gemeint->find('.') == std::string::npos)
             return Fehllesung{eingegeben + gerechnet + ". Ist " + gemeinterWert + " gemeint, bitte ohne Punkt eingeben.",
@@ -124,15 +131,13 @@ std::optional<Fehllesung> lesung(const Formeltext& f, const char* feld, std::str
                               + "“ eingeben: Der Dezimaltrenner ist der Punkt, Tausender stehen ohne Trennzeichen.",
                           hinweis};
     }
-    if (!ohneLeer(getippt.substr(z.laenge)).empty())
+    if (folgt)
         return Fehllesung{eingegeben + gerechnet + ". Was der Zahl folgt, zählt nicht.", hinweis};
     if (!std::isfinite(gelesen))
         return Fehllesung{eingegeben + "eine Zahl jenseits dessen, was der Rechner darstellt; " + gerechnet + ".",
                           hinweis};
-    if (gelesen == 0 && nichtNull(text))
-        return Fehllesung{eingegeben + "eine Zahl näher bei 0, als der Rechner sie darstellt; " + gerechnet + ".",
-                          hinweis};
-    return std::nullopt;
+    return Fehllesung{eingegeben + "eine Zahl näher bei 0, als der Rechner sie darstellt; " + gerechnet + ".",
+                      hinweis};
 }
 
 // A list whose selected entry is not what its field shows.
@@ -172,6 +177,8 @@ namespace {
 
 std::optional<Fehllesung> zonenlesung(const Berichtsinhalt& d, const Formeltext& f)
 {
+    if (!d.zone.empty() && d.zone == d.zoneGetippt)
+        return std::nullopt;
     return auswahl("Lastzone", d.zone, d.zoneGetippt,
                    "Die Seehöhe wurde nicht gelesen; gerechnet ist mit s<sub>0</sub> = " + f.last(d.werte.s0)
                        + " kN/m² aus einer früheren Berechnung.");
@@ -184,6 +191,8 @@ std::optional<Fehllesung> hoehenlesung(const Berichtsinhalt& d, const Formeltext
 
 std::optional<Fehllesung> dachlesung(const Berichtsinhalt& d)
 {
+    if (!d.dach.empty() && d.dach == d.dachGetippt)
+        return std::nullopt;
     return auswahl("Dachform", d.dach, d.dachGetippt,
                    "Die Dachneigung wurde nicht gelesen; die nominelle Schneelast stammt aus einer früheren "
                    "Berechnung.");

@@ -101,6 +101,7 @@ Form1::Form1(Abfrage abfrage, Berichtausgabe ausgabe)
     , ausgabe(std::move(ausgabe))
     , dezimaltrenner(QLocale::system().decimalPoint().toStdString())
 {
+    stand.dezimaltrenner = dezimaltrenner;
     createControls();
     connectControls();
 }
@@ -216,13 +217,14 @@ void Form1::connectControls()
     for (QLabel* ergebnis : {Label1[4], Label1[5]})
         ergebnis->installEventFilter(this);
     // Typing over a list's field runs no pass, but its note must follow.
-    connect(Combo1, &QComboBox::editTextChanged, this, &Form1::hinweisen);
-    connect(Combo2, &QComboBox::editTextChanged, this, &Form1::hinweisen);
+    connect(Combo1, &QComboBox::editTextChanged, this, &Form1::listeGetippt);
+    connect(Combo2, &QComboBox::editTextChanged, this, &Form1::listeGetippt);
 }
 
 void Form1::load()
 {
     loadSequence();
+    hinweisen();
     centre();
     show();
     Combo1->setFocus();
@@ -296,11 +298,13 @@ void Form1::changeEvent(QEvent* event)
 
 void Form1::combo1Click()
 {
+    listenLesen();
     rechnen();
 }
 
 void Form1::combo2Click()
 {
+    listenLesen();
     rechnen();
 }
 
@@ -348,10 +352,11 @@ void Form1::closeEvent(QCloseEvent* event)
 
 void Form1::rechnen()
 {
-    const Ergebniszeilen zeilen = Rechnen(Combo1->currentIndex(), Text1[0]->text().toStdString(),
-                                          Combo2->currentIndex(), Text1[1]->text().toStdString(),
+    stand.hoehe = Text1[0]->text().toStdString();
+    stand.neigung = Text1[1]->text().toStdString();
+    const Ergebniszeilen zeilen = Rechnen(Combo1->currentIndex(), stand.hoehe, Combo2->currentIndex(), stand.neigung,
                                           werte, dezimaltrenner);
-    weg = zeilen.weg;
+    stand.weg = zeilen.weg;
     QStringList geaendert;
     const auto schreibe = [this, &geaendert](int zeile, const std::string& text) {
         QString& neu = ergebniszeile[zeile] = QString::fromStdString(text);
@@ -365,7 +370,10 @@ void Form1::rechnen()
         schreibe(1, *zeilen.nominelleSchneelast);
     if (isVisible() && !geaendert.isEmpty())
         ansage->sagen(geaendert.join(QStringLiteral(", ")));
-    hinweisen();
+    // The load sequence's first passes read the fields' captions; the notes
+    // come with the window, from its last pass.
+    if (isVisible())
+        hinweisen();
     emit gerechnet();
 }
 
@@ -374,7 +382,7 @@ void Form1::rechnen()
 // long one is cut to its place, and shown whole as its tooltip.
 void Form1::hinweisen()
 {
-    const Lesehinweise h = Hinweisen(eingaben());
+    const Lesehinweise h = Hinweisen(stand);
     const std::string* texte[4] = {&h.zone, &h.hoehe, &h.dach, &h.neigung};
     for (int i = 0; i < 4; ++i) {
         const QString text = QString::fromStdString(*texte[i]);
@@ -389,28 +397,29 @@ void Form1::hinweisen()
     }
 }
 
-// What the inputs hold and what the last pass made of them.
-Berichtsinhalt Form1::eingaben() const
+// The lists' selected entries and what their fields show, read where they
+// change, not on every keystroke in a field.
+void Form1::listenLesen()
 {
-    Berichtsinhalt inhalt;
-    inhalt.weg = weg;
-    inhalt.werte = werte;
     const auto eintrag = [](const QComboBox* liste) {
         return liste->currentIndex() < 0 ? std::string() : liste->itemText(liste->currentIndex()).toStdString();
     };
-    inhalt.zone = eintrag(Combo1);
-    inhalt.zoneGetippt = Combo1->currentText().toStdString();
-    inhalt.dach = eintrag(Combo2);
-    inhalt.dachGetippt = Combo2->currentText().toStdString();
-    inhalt.hoehe = Text1[0]->text().toStdString();
-    inhalt.neigung = Text1[1]->text().toStdString();
-    inhalt.dezimaltrenner = dezimaltrenner;
-    return inhalt;
+    stand.zone = eintrag(Combo1);
+    stand.zoneGetippt = Combo1->currentText().toStdString();
+    stand.dach = eintrag(Combo2);
+    stand.dachGetippt = Combo2->currentText().toStdString();
+}
+
+void Form1::listeGetippt()
+{
+    listenLesen();
+    hinweisen();
 }
 
 Berichtsinhalt Form1::berichtsinhalt() const
 {
-    Berichtsinhalt inhalt = eingaben();
+    Berichtsinhalt inhalt = stand;
+    inhalt.werte = werte;
     inhalt.zeile4 = ergebniszeile[0].toStdString();
     inhalt.zeile5 = ergebniszeile[1].toStdString();
     inhalt.titel = titelblatt;

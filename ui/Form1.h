@@ -64,12 +64,13 @@ private:
     void command1Click();
     void wiederAktiv();
     void rechnen();
+    void listenLesen();
+    void listeGetippt();
     void hinweisen();
     void druckenClick();
     void speichernClick();
     void berichtFragen(const std::function<void(QWidget* fenster, const Berichtsinhalt& inhalt)>& weiter);
     void kontextmenue(const QPoint& ort, QLabel* ergebnis);
-    Berichtsinhalt eingaben() const;
     Berichtsinhalt berichtsinhalt() const;
 
     const Abfrage abfrage;
@@ -77,9 +78,10 @@ private:
     std::unique_ptr<Form2> form2;
     Lastwerte werte;
     const std::string dezimaltrenner;
-    // The last pass, and the two result lines as the window shows them; the
-    // second stays from an earlier pass where the last one had no roof type.
-    Rechenweg weg;
+    // The inputs as the last pass and the lists' fields hold them, and what
+    // the pass made of them; the two result lines as the window shows them,
+    // the second kept from an earlier pass where the last had no roof type.
+    Berichtsinhalt stand;
     QString ergebniszeile[2];
     // The report's title block keeps its entries while the program runs; the
     // Bearbeiter comes from the settings with the first report.
