@@ -6,7 +6,7 @@ set -euo pipefail
 hilfe "$@" <<'EOF'
 Aufruf: bench/alle.sh [Bauordner]
 Misst jede Zeile der Leistungstabelle in docs/entwickeln.md, auf zwei Kernen
-(taskset -c 0,1): die Benchmarks (Median aus fünf Wiederholungen, nach
+(taskset -c 0,1; SCHNEELAST_KERNE=2,3 nimmt andere): die Benchmarks (Median aus fünf Wiederholungen, nach
 ./test.sh), den Start (31 abwechselnde Starts) und, wo ./web.sh build-web/
 hinterlassen hat, den Browser-Bau. Jede Zahl steht neben ihrer Referenz aus
 demselben Lauf. Installiert xvfb, x11-utils und time.
@@ -24,8 +24,9 @@ median() {
             print $1, $4 * f }'
 }
 
-# Every figure on the same two cores, as a small machine has them.
-kerne=(taskset -c 0,1)
+# Every figure on the same two cores, as a small machine has them; which two,
+# SCHNEELAST_KERNE says.
+kerne=(taskset -c "${SCHNEELAST_KERNE:-0,1}")
 {
     median "${kerne[@]}" "$build/bench/RechnenBench"
     median "${kerne[@]}" "$build/bench/FensterBench"

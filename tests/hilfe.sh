@@ -15,7 +15,7 @@ werkzeug=$(mktemp -d)
 trap 'rm -rf "$werkzeug"' EXIT
 ln -s "$(command -v dirname)" "$(command -v cat)" "$werkzeug/"
 status=0
-for skript in run.sh test.sh web.sh windows.sh release.sh tests/*.sh bench/*.sh tools/*.sh; do
+for skript in run.sh test.sh web.sh windows.sh release.sh .ci/run tests/*.sh bench/*.sh tools/*.sh; do
     # Sourced, not run.
     [ "$skript" = tests/xvfb.sh ] && continue
     for frage in --help -h; do
