@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QProcess>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextDocument>
@@ -566,6 +567,9 @@ private slots:
         if (konfiguration.isEmpty())
             QSKIP("runs under ctest, with a settings folder of its own");
         const QString programmordner = konfiguration + QStringLiteral("/schneelast");
+        // Windows keeps them in the registry.
+        if (!QSettings(QStringLiteral("schneelast"), QStringLiteral("schneelast")).fileName().startsWith(programmordner))
+            QSKIP("the settings are no file in the settings folder here");
         QDir(programmordner).removeRecursively();
         QDir().mkpath(konfiguration);
         QFile(programmordner).remove();
