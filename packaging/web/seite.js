@@ -92,6 +92,25 @@
     dienstAnmelden();
   });
 
+  // On a phone the result lines stay in sight above the screen keyboard
+  // while a field has the focus; where the browser does not shrink the
+  // layout for the keyboard, the visual viewport tells how much it covers.
+  const wurzelstil = document.documentElement.style;
+  function leisteLegen() {
+    const sicht = window.visualViewport;
+    const bedeckt = sicht ? Math.max(0, innerHeight - sicht.offsetTop - sicht.height) : 0;
+    wurzelstil.setProperty('--tastatur', `${Math.round(bedeckt)}px`);
+    wurzelstil.setProperty('--leiste', `${Math.ceil($('ergebnisse').getBoundingClientRect().height)}px`);
+  }
+  window.visualViewport?.addEventListener('resize', leisteLegen);
+  window.visualViewport?.addEventListener('scroll', leisteLegen);
+  for (const feld of [hoehe, neigung]) {
+    feld.addEventListener('focus', () => {
+      leisteLegen();
+      feld.scrollIntoView({ block: 'nearest' });
+    });
+  }
+
   // Help: beside the window, which stays usable; its pictures come with the
   // first showing.
   const hilfefenster = $('hilfefenster');
@@ -218,6 +237,13 @@
       window.print();
     else
       berichtFragen();
+  });
+  // Escape in the report's view goes back to the window, as "Zurück" does.
+  $('berichtsansicht').addEventListener('keydown', (ereignis) => {
+    if (ereignis.key === 'Escape') {
+      ereignis.preventDefault();
+      $('zurueck').click();
+    }
   });
 
   // Offline after the first visit, and installable. The service worker

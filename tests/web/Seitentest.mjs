@@ -97,6 +97,7 @@ async function sprache(browser, motor, adresse, code, komma) {
     hilfe: [400, 144, 89, 33], beenden: [408, 392, 89, 33], ergebnisse: [32, 272, 465, 105], innen: [0, 0, 533, 442],
   });
   assert.deepEqual(await seite.$$eval('.lesehinweis', (e) => e.map((n) => n.textContent)), ['', '']);
+  assert.ok(await ergebniskontrast(seite) >= 7, 'Kontrast der Ergebnisse');
   await aufnahme(seite, `Fenster-${motor}-${code}`);
   await pruefeZugang(seite, 'Hauptfenster');
 
@@ -221,6 +222,15 @@ async function sprache(browser, motor, adresse, code, komma) {
   await seite.click('#zurueck');
   assert.equal(await seite.title(), titel.replace('  ', ' '));
   assert.equal(await fokus(seite), 'bericht');
+  // Escape in the report's view goes back to the window, as "Zurück" does.
+  await taste(seite, 'p', 'Control');
+  await seite.waitForSelector('#berichtsdialog[open]');
+  await seite.click('#projekt');
+  await taste(seite, 'Enter');
+  await seite.waitForSelector('#berichtsansicht:not([hidden])');
+  await taste(seite, 'Escape');
+  await seite.waitForSelector('#fenster:not([hidden])');
+  assert.equal(await fokus(seite), 'bericht');
   // The entries stay, the Bearbeiter also on the next visit.
   await taste(seite, 'p', 'Control');
   await seite.waitForSelector('#berichtsdialog[open]');
@@ -272,7 +282,7 @@ async function geraete(browser, adresse) {
     await bereit(seite, adresse);
     const masse = await seite.evaluate(() => ({
       breit: document.documentElement.scrollWidth,
-      steuer: [...document.querySelectorAll('#fenster select, #fenster input, #fenster button')].map((e) => {
+      steuer: [...document.querySelectorAll('#fenster select, #fenster input, #fenster button, footer a')].map((e) => {
         const r = e.getBoundingClientRect();
         return [e.id, r.width >= 44 && r.height >= 44, parseFloat(getComputedStyle(e).fontSize) >= 16];
       }),
@@ -282,8 +292,10 @@ async function geraete(browser, adresse) {
     assert.ok(masse.breit <= breite, `${name}: ${masse.breit} px breit`);
     assert.ok(masse.drinnen, `${name}: etwas ragt aus der Seite`);
     for (const [id, gross, lesbar] of masse.steuer)
-      assert.ok(gross && lesbar, `${name}: ${id} kleiner als 44 px oder Schrift unter 16 px`);
+      assert.ok(gross && lesbar, `${name}: ${id || 'Lizenzen'} kleiner als 44 px oder Schrift unter 16 px`);
     await aufnahme(seite, name, true);
+    if (name !== 'Tablet')
+      await ergebnisseImBlick(seite, breite);
     if (name === 'Telefon') {
       const cdp = await seite.createCDPSession();
       await seite.tap('#hoehe');
@@ -307,6 +319,53 @@ async function geraete(browser, adresse) {
   console.log('Seitentest Telefon und Tablet: bestanden');
 }
 
+// The contrast of the result lines on their frame, by WCAG 2.
+function ergebniskontrast(seite) {
+  return seite.evaluate(() => {
+    const leuchte = (farbe) => {
+      const [r, g, b] = farbe.match(/\d+/g).map(Number).map((k) => {
+        const c = k / 255;
+        return c <= 0.04045 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
+      });
+      return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+    };
+    const grund = leuchte(getComputedStyle(document.getElementById('ergebnisse')).backgroundColor);
+    return Math.min(...['zeile4', 'zeile5'].map((id) => {
+      const l = leuchte(getComputedStyle(document.getElementById(id)).color);
+      return (Math.max(l, grund) + 0.05) / (Math.min(l, grund) + 0.05);
+    }));
+  });
+}
+
+// With the screen keyboard up (the visual viewport half the screen), the two
+// result lines stay in sight while either field has the focus, and cover
+// no focused field.
+async function ergebnisseImBlick(seite, breite) {
+  const hoch = await seite.evaluate(() => innerHeight);
+  await seite.setViewport({ width: breite, height: Math.round(hoch / 2), isMobile: true, hasTouch: true,
+                            deviceScaleFactor: 2 });
+  for (const feld of ['#hoehe', '#neigung']) {
+    await seite.evaluate(() => window.scrollTo(0, 0));
+    await seite.tap(feld);
+    await warte(100);
+    const lage = await seite.evaluate((id) => {
+      const r = (e) => e.getBoundingClientRect();
+      const im = (e) => r(e).top >= 0 && r(e).bottom <= innerHeight;
+      const fokus = document.activeElement;
+      const leiste = r(document.getElementById('ergebnisse'));
+      return {
+        fokus: fokus.id === id.slice(1),
+        zeilen: ['zeile4', 'zeile5'].every((z) => im(document.getElementById(z))),
+        feld: im(fokus) && (r(fokus).bottom <= leiste.top || r(fokus).top >= leiste.bottom),
+      };
+    }, feld);
+    assert.deepEqual(lage, { fokus: true, zeilen: true, feld: true }, `${breite} px, ${feld}`);
+    await aufnahme(seite, `Tastatur-${breite}-${feld.slice(1)}`);
+  }
+  await seite.evaluate(() => document.activeElement.blur());
+  await seite.setViewport({ width: breite, height: hoch, isMobile: true, hasTouch: true, deviceScaleFactor: 2 });
+}
+
 // The dark colour scheme, as the desktop's dark palette.
 async function dunkel(browser, adresse) {
   const seite = await browser.newPage();
@@ -314,6 +373,7 @@ async function dunkel(browser, adresse) {
   await seite.setViewport({ width: 1366, height: 657 });
   await bereit(seite, adresse);
   assert.equal(await seite.$eval('#fenster', (e) => getComputedStyle(e).backgroundColor), 'rgb(53, 53, 53)');
+  assert.ok(await ergebniskontrast(seite) >= 7, 'Kontrast der Ergebnisse im dunklen Schema');
   await aufnahme(seite, 'Dunkel');
   await pruefeZugang(seite, 'dunkel');
   await seite.close();
