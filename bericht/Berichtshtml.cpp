@@ -510,6 +510,9 @@ std::string Berichtshtml(const Berichtsinhalt& d)
     text += ueberschrift("Ergebnis") + ergebnis(d);
     text += bemerkung(d.titel);
     text += ueberschrift("Unterschriften") + unterschriften(d, w);
+    if (!d.adresse.empty())
+        text += "<p class=\"adresse\"><small>Dieser Fall im Browser: <a href=\"" + Html(d.adresse) + "\">"
+            + Html(d.adresse) + "</a></small></p>\n";
     return text + "</body></html>\n";
 }
 

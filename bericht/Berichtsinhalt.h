@@ -51,4 +51,7 @@ struct Berichtsinhalt {
     // The program as the report names itself: name, version and the commit
     // it was built from.
     std::string programm;
+    // Where the case can be opened again: the page's address with the four
+    // inputs; empty on the desktop.
+    std::string adresse;
 };

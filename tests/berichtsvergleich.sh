@@ -7,7 +7,8 @@ set -euo pipefail
 hilfe "$@" <<'EOF'
 Aufruf: tests/berichtsvergleich.sh erster.pdf zweiter.pdf …
 Vergleicht den Text (pdftotext) der Berichte desselben Falls aus mehreren
-Bauten (Linux, Windows, Browser) Wort für Wort, ohne Datum und Uhrzeit.
+Bauten (Linux, Windows, Browser) Wort für Wort, ohne Datum und Uhrzeit und
+ohne die Adresse des Falls, die nur der Bericht der Seite trägt.
 Braucht poppler-utils.
 EOF
 [ $# -ge 2 ] || { echo "Aufruf: $0 erster.pdf zweiter.pdf …" >&2; exit 1; }
@@ -16,6 +17,7 @@ EOF
 # words are compared sorted, each as often as it stands.
 text() {
     pdftotext -enc UTF-8 "$1" - | sed -E 's/[0-9]{2}\.[0-9]{2}\.[0-9]{4} [0-9]{2}:[0-9]{2}/(Zeitpunkt)/' |
+        sed -E '/^Dieser Fall im Browser:/,$d' |
         tr -s '[:space:]' '\n' | LC_ALL=C sort
 }
 status=0

@@ -37,18 +37,20 @@ EMSCRIPTEN_KEEPALIVE const char* rechnen(int zone, const char* hoehe, int dach, 
     return antwort.c_str();
 }
 
-// The report of the four inputs in HTML, with the title block as typed and
-// the local time it is made at; after the last '\n' the name its PDF file
-// would have on the desktop.
+// The report of the four inputs in HTML, with the title block as typed, the
+// local time it is made at and the page's address of the case; after the
+// last '\n' the name its PDF file would have on the desktop.
 EMSCRIPTEN_KEEPALIVE const char* bericht(int zone, const char* hoehe, int dach, const char* neigung,
                                          const char* dezimaltrenner, const char* projekt, const char* ort,
                                          const char* bauteil, const char* bearbeiter, const char* bemerkung,
-                                         int jahr, int monat, int tag, int stunde, int minute)
+                                         int jahr, int monat, int tag, int stunde, int minute,
+                                         const char* adresse)
 {
     Berichtsinhalt inhalt = Berichtsfall(zone, hoehe, dach, neigung, dezimaltrenner);
     inhalt.titel = {projekt, ort, bauteil, bearbeiter, bemerkung};
     inhalt.zeitpunkt = {jahr, monat, tag, stunde, minute};
     inhalt.programm = Programmname();
+    inhalt.adresse = adresse;
     antwort = Berichtshtml(inhalt) + '\n' + Berichtsdateiname(inhalt);
     return antwort.c_str();
 }

@@ -72,9 +72,54 @@
   }
 
   const eingaben = () => [zone.selectedIndex, hoehe.value, dach.selectedIndex, neigung.value, dezimaltrenner];
+
+  // The case lives in the page's address, ?zone=B&seehoehe=450&dach=Pultdach&neigung=0,
+  // so that a link opens it again: the zone by its letter, the roof type in
+  // the singular, the fields' texts as typed. Written anew with every change,
+  // without a history entry per keystroke.
+  const namen = {
+    zone: (option) => option.text.replace(/^Lastzone /, ''),
+    dach: (option) => option.text.replace(/dächer$/, 'dach'),
+  };
+  function adresse() {
+    const teile = new URLSearchParams({
+      zone: namen.zone(zone.selectedOptions[0]), seehoehe: hoehe.value,
+      dach: namen.dach(dach.selectedOptions[0]), neigung: neigung.value,
+    });
+    return `${location.pathname}?${teile}`;
+  }
+  // An address with a case: what it names, and for what it names wrongly
+  // or not at all the window's defaults, which the note under the title says.
+  function adresseLesen() {
+    const teile = new URLSearchParams(location.search);
+    if (!['zone', 'seehoehe', 'dach', 'neigung'].some((name) => teile.has(name)))
+      return;
+    const fehler = [];
+    for (const [name, liste, was] of [['zone', zone, 'Lastzone'], ['dach', dach, 'Dachform']]) {
+      const wert = teile.get(name);
+      const option = [...liste.options].find((o) => namen[name](o) === wert);
+      if (option)
+        liste.value = option.value;
+      else
+        fehler.push(wert === null ? `In der Adresse fehlt die ${was}.` : `Die ${was} „${wert}“ gibt es nicht.`);
+    }
+    for (const [name, feld, was] of [['seehoehe', hoehe, 'Seehöhe'], ['neigung', neigung, 'Dachneigung']]) {
+      if (teile.has(name))
+        feld.value = teile.get(name);
+      else
+        fehler.push(`In der Adresse fehlt die ${was}.`);
+    }
+    if (fehler.length) {
+      $('adresshinweis').textContent = `${fehler.join(' ')} Dafür gilt, was das Fenster anfangs zeigt.`;
+      $('adresshinweis').hidden = false;
+    }
+  }
+  adresseLesen();
+
   function rechnen() {
     if (kern)
       schreibe(rufe('rechnen', ...eingaben()));
+    history.replaceState(history.state, '', adresse());
   }
   for (const element of [zone, dach])
     element.addEventListener('change', rechnen);
@@ -203,7 +248,8 @@
     }
     const jetzt = new Date();
     const antwort = rufe('bericht', ...eingaben(), ...titelblatt, jetzt.getFullYear(), jetzt.getMonth() + 1,
-                         jetzt.getDate(), jetzt.getHours(), jetzt.getMinutes());
+                         jetzt.getDate(), jetzt.getHours(), jetzt.getMinutes(),
+                         new URL(adresse(), location.href).href);
     const trenner = antwort.lastIndexOf('\n');
     const dokument = new DOMParser().parseFromString(antwort.slice(0, trenner), 'text/html');
     const blatt = $('berichtsblatt');
@@ -245,6 +291,24 @@
       $('zurueck').click();
     }
   });
+
+  // The case's address handed on: copied, or shared where the device can.
+  const linkstatus = $('linkstatus');
+  $('link-kopieren').addEventListener('click', async () => {
+    const link = new URL(adresse(), location.href).href;
+    try {
+      await navigator.clipboard.writeText(link);
+      linkstatus.textContent = 'Link kopiert.';
+    } catch {
+      linkstatus.textContent = `Link: ${link}`;
+    }
+  });
+  if (navigator.share) {
+    $('teilen').hidden = false;
+    $('teilen').addEventListener('click', () => {
+      navigator.share({ title: document.title, url: new URL(adresse(), location.href).href }).catch(() => {});
+    });
+  }
 
   // Offline after the first visit, and installable. The service worker
   // comes once the window is complete and the page has loaded, so that its

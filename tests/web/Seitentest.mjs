@@ -102,7 +102,9 @@ async function sprache(browser, motor, adresse, code, komma) {
   await pruefeZugang(seite, 'Hauptfenster');
 
   // The keyboard from the page's start through the window to "Lizenzen" and back.
-  const reihe = ['zone', 'hoehe', 'dach', 'neigung', 'bericht', 'hilfe', 'beenden', 'Lizenzen'];
+  const teilen = await seite.$eval('#teilen', (k) => !k.hidden);
+  const reihe = ['zone', 'hoehe', 'dach', 'neigung', 'bericht', 'hilfe', 'beenden', 'link-kopieren',
+                 ...(teilen ? ['teilen'] : []), 'Lizenzen'];
   const vor = [];
   for (let i = 0; i < reihe.length; ++i) {
     await taste(seite, 'Tab');
@@ -217,6 +219,10 @@ async function sprache(browser, motor, adresse, code, komma) {
     assert.ok(text.includes(eintrag), eintrag);
   assert.ok(text.includes('nominelle Schneelast = 3,80 kN/m² bzw. 7,60 kN/m²'), text);
   assert.ok(text.includes('h = 1,234 m ≤ 700 m: s0 = 3,80 kN/m²'), text);
+  // The report names the case's address, which opens the same case.
+  const fall = await seite.evaluate(() => location.href);
+  assert.equal(new URL(fall).search, '?zone=C*&seehoehe=1.234&dach=Kehldach&neigung=30%2C5');
+  assert.ok(text.replace(/\s+/g, '').includes(`DieserFallimBrowser:${fall}`), text);
   await taste(seite, 'p', 'Control');
   assert.equal(await seite.evaluate(() => window.mitschnitt.gedruckt), 2);
   await seite.click('#zurueck');
@@ -269,6 +275,7 @@ async function sprache(browser, motor, adresse, code, komma) {
   await seite.waitForSelector('body[data-bereit]');
   assert.deepEqual(await seite.evaluate(() => window.mitschnitt.fehler), []);
   await seite.close();
+  await fallAlsLink(browser, adresse, z);
   console.log(`Seitentest ${motor} ${code}: bestanden`);
 }
 
@@ -317,6 +324,56 @@ async function geraete(browser, adresse) {
     await seite.close();
   }
   console.log('Seitentest Telefon und Tablet: bestanden');
+}
+
+// The case as a link: typing writes it into the address without a history
+// entry per keystroke, "Link kopieren" hands it on, and opening it shows the
+// same case; an address that names a case wrongly or in part gives the
+// window's defaults for that, and the note says so.
+async function fallAlsLink(browser, adresse, z) {
+  const seite = await browser.newPage();
+  await seite.setViewport({ width: 1366, height: 657 });
+  await bereit(seite, adresse);
+  const verlauf = await seite.evaluate(() => history.length);
+  await seite.select('#zone', 'Lastzone D');
+  await tippe(seite, '#hoehe', '1000');
+  await seite.select('#dach', 'Sheddächer');
+  await tippe(seite, '#neigung', '20');
+  const link = await seite.evaluate(() => location.href);
+  assert.equal(new URL(link).search, '?zone=D&seehoehe=1000&dach=Sheddach&neigung=20');
+  assert.equal(await seite.evaluate(() => history.length), verlauf);
+  const lines = await zeilen(seite);
+  await seite.evaluate(() => {
+    window.kopiert = null;
+    navigator.clipboard.writeText = async (text) => { window.kopiert = text; };
+  });
+  await seite.click('#link-kopieren');
+  await warteAuf(() => seite.evaluate(() => window.kopiert !== null), 'kopierter Link');
+  assert.equal(await seite.evaluate(() => window.kopiert), link);
+  assert.equal(await seite.$eval('#linkstatus', (e) => e.textContent), 'Link kopiert.');
+  await bereit(seite, link);
+  assert.deepEqual(await seite.evaluate(() => [zone.value, hoehe.value, dach.value, neigung.value]),
+                   ['Lastzone D', '1000', 'Sheddächer', '20']);
+  assert.deepEqual(await zeilen(seite), lines);
+  assert.equal(await seite.$eval('#adresshinweis', (e) => e.hidden), true);
+
+  for (const [suche, werte, hinweis] of [
+    ['?zone=E&seehoehe=1000&dach=Sheddach&neigung=20', ['Lastzone B', '1000', 'Sheddächer', '20'],
+     'Die Lastzone „E“ gibt es nicht. Dafür gilt, was das Fenster anfangs zeigt.'],
+    ['?zone=A&dach=Flachdach', ['Lastzone A', '450', 'Pultdächer', '0'],
+     'Die Dachform „Flachdach“ gibt es nicht. In der Adresse fehlt die Seehöhe. In der Adresse fehlt die Dachneigung. ' +
+     'Dafür gilt, was das Fenster anfangs zeigt.'],
+    ['?seehoehe=1.234', ['Lastzone B', '1.234', 'Pultdächer', '0'],
+     'In der Adresse fehlt die Lastzone. In der Adresse fehlt die Dachform. In der Adresse fehlt die Dachneigung. ' +
+     'Dafür gilt, was das Fenster anfangs zeigt.'],
+  ]) {
+    await bereit(seite, adresse + suche);
+    assert.deepEqual(await seite.evaluate(() => [zone.value, hoehe.value, dach.value, neigung.value]), werte, suche);
+    assert.equal(await seite.$eval('#adresshinweis', (e) => e.hidden ? '' : e.textContent), hinweis, suche);
+  }
+  assert.equal(await seite.$eval('#hoehe-hinweis', (e) => e.textContent), `„1.234“ gelesen als ${z('1,234')} m`);
+  await pruefeZugang(seite, 'Adresse mit Fehlern');
+  await seite.close();
 }
 
 // The contrast of the result lines on their frame, by WCAG 2.
@@ -433,6 +490,8 @@ async function dienst(browser, quelle) {
     await new Promise((fertig) => { server.close(fertig); server.closeAllConnections(); });
     await bereit(seite, seitenadresse);
     assert.match((await zeilen(seite))[0], /^Schneeregellast = 1[.,]68  kN\/m²$/);
+    await bereit(seite, seitenadresse + '?zone=D&seehoehe=1000&dach=Sheddach&neigung=20');
+    assert.match((await zeilen(seite))[1], /^nominelle Schneelast = 2[.,]09  kN\/m²   bzw.   3[.,]48  kN\/m²$/);
     await seite.click('#hilfe');
     await seite.waitForFunction(() => [...document.querySelectorAll('.tafeln img')].every((b) => b.complete && b.naturalWidth > 0));
     assert.equal((await seite.goto(seitenadresse + 'gibt-es-nicht')).status(), 404);
