@@ -293,7 +293,7 @@ bool unendlich(const Berichtsinhalt& d)
 
 std::string ergebnis(const Berichtsinhalt& d)
 {
-    std::string text = "<p style=\"white-space: pre-wrap\"><b>" + berichtszeile(d.zeile4, d.dezimaltrenner)
+    std::string text = "<p class=\"zeilen\"><b>" + berichtszeile(d.zeile4, d.dezimaltrenner)
         + "</b><br><b>" + berichtszeile(d.zeile5, d.dezimaltrenner) + "</b></p>\n";
     if (!d.weg.dach)
         text += absatz("Die zweite Zeile stammt aus einer früheren Berechnung: Ohne gewählte Dachform bleibt sie im "
@@ -489,6 +489,7 @@ constexpr const char* stil = "<style>\n"
                              "h2 { font-size: 11pt; margin-top: 8px; margin-bottom: 2px; }\n"
                              "p { margin-top: 0; margin-bottom: 3px; }\n"
                              "p.achtung { font-size: 12pt; }\n"
+                             "p.zeilen { white-space: pre-wrap; }\n"
                              "</style>\n";
 
 } // namespace

@@ -251,14 +251,26 @@
                          jetzt.getDate(), jetzt.getHours(), jetzt.getMinutes(),
                          new URL(adresse(), location.href).href);
     const trenner = antwort.lastIndexOf('\n');
-    const dokument = new DOMParser().parseFromString(antwort.slice(0, trenner), 'text/html');
+    // The style comes out before the rest is parsed: a parsed style element
+    // is one the page's policy refuses, even in a document never shown.
+    const stile = [];
+    const html = antwort.slice(0, trenner).replace(/<style>([\s\S]*?)<\/style>/g, (_, regeln) => {
+      stile.push(regeln);
+      return '';
+    });
+    const dokument = new DOMParser().parseFromString(html, 'text/html');
     const blatt = $('berichtsblatt');
     const wurzel = blatt.shadowRoot ?? blatt.attachShadow({ mode: 'open' });
-    // Indices would widen their lines, which Qt's layout of the same HTML
-    // does not: the report must stay one page on paper here too.
-    const eng = document.createElement('style');
-    eng.textContent = 'sub, sup { line-height: 0; }';
-    wurzel.replaceChildren(eng, ...dokument.head.querySelectorAll('style'), ...dokument.body.childNodes);
+    // The report's style as constructed sheets, which the page's security
+    // policy allows where it allows no style element. Indices would widen
+    // their lines, which Qt's layout of the same HTML does not: the report
+    // must stay one page on paper here too.
+    wurzel.adoptedStyleSheets = ['sub, sup { line-height: 0; }', ...stile].map((regeln) => {
+      const blattstil = new CSSStyleSheet();
+      blattstil.replaceSync(regeln);
+      return blattstil;
+    });
+    wurzel.replaceChildren(...dokument.body.childNodes);
     // Saved as PDF, the file is named after the page's title.
     document.title = antwort.slice(trenner + 1).replace(/\.pdf$/, '');
     $('fenster').hidden = true;

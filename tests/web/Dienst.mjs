@@ -85,6 +85,8 @@ export function mitschnitt() {
   console.error = (...teile) => { m.fehler.push(teile.map(String).join(' ')); fehler(...teile); };
   window.addEventListener('error', (e) => m.fehler.push(`Seite: ${e.message}`));
   window.addEventListener('unhandledrejection', (e) => m.fehler.push(`Promise: ${e.reason}`));
+  // What the page's security policy blocked: nothing may be.
+  document.addEventListener('securitypolicyviolation', (e) => m.fehler.push(`CSP: ${e.violatedDirective} ${e.blockedURI} ${e.sourceFile}:${e.lineNumber} ${e.sample}`));
   window.print = () => { m.gedruckt += 1; };
 }
 

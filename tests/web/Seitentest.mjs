@@ -76,6 +76,9 @@ async function sprache(browser, motor, adresse, code, komma) {
   await seite.evaluateOnNewDocument(mitschnitt);
   await seite.setViewport({ width: 1366, height: 657 });
   await bereit(seite, adresse);
+  // The page runs under its own security policy.
+  assert.equal(await seite.$eval('meta[http-equiv=Content-Security-Policy]', (m) => m.content),
+               "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; object-src 'none'; base-uri 'none'; form-action 'none'");
   // A document's title collapses blanks; the heading keeps both.
   assert.equal(await seite.title(), titel.replace('  ', ' '));
   assert.equal(await seite.$eval('h1', (e) => e.textContent), titel);
@@ -87,14 +90,23 @@ async function sprache(browser, motor, adresse, code, komma) {
   // The desktop window's places and sizes.
   const orte = await seite.evaluate(() => {
     const innen = document.querySelector('.innen').getBoundingClientRect();
-    return Object.fromEntries(['zone', 'dach', 'hoehe', 'neigung', 'hilfe', 'beenden', 'ergebnisse'].map((id) => {
-      const r = document.getElementById(id).getBoundingClientRect();
-      return [id, [r.x - innen.x, r.y - innen.y, r.width, r.height].map(Math.round)];
-    }).concat([['innen', [0, 0, innen.width, innen.height].map(Math.round)]]));
+    return Object.fromEntries(['#zone', '#dach', '#hoehe', '#neigung', '#hilfe', '#beenden', '#ergebnisse',
+                               '#formel1 img', '#formel2 img', '#bericht', '#fuss img'].map((wer) => {
+      const r = document.querySelector(wer).getBoundingClientRect();
+      return [wer, [r.x - innen.x, r.y - innen.y, r.width, r.height].map(Math.round)];
+    }).concat([['innen', [0, 0, innen.width, innen.height].map(Math.round)],
+               ...['#formel1 span', '#formel2 span', '#zeile4', '#zeile5', '#fuss span'].map((wer) => {
+                 const r = document.querySelector(wer).getBoundingClientRect();
+                 return [wer, [r.x - innen.x, r.y - innen.y].map(Math.round)];
+               })]));
   });
+  // The frame's border is a pixel: its lines and "Bericht …" lie one in.
   assert.deepEqual(orte, {
-    zone: [40, 152, 97, 21], dach: [264, 152, 89, 21], hoehe: [40, 232, 89, 19], neigung: [264, 232, 89, 19],
-    hilfe: [400, 144, 89, 33], beenden: [408, 392, 89, 33], ergebnisse: [32, 272, 465, 105], innen: [0, 0, 533, 442],
+    '#zone': [40, 152, 97, 21], '#dach': [264, 152, 89, 21], '#hoehe': [40, 232, 89, 19], '#neigung': [264, 232, 89, 19],
+    '#hilfe': [400, 144, 89, 33], '#beenden': [408, 392, 89, 33], '#ergebnisse': [32, 272, 465, 105],
+    '#formel1 img': [264, 32, 168, 31], '#formel2 img': [264, 80, 210, 30], '#bericht': [393, 297, 89, 27],
+    '#fuss img': [120, 408, 32, 32], innen: [0, 0, 533, 442], '#formel1 span': [40, 32], '#formel2 span': [40, 80],
+    '#zeile4': [49, 305], '#zeile5': [49, 337], '#fuss span': [168, 416],
   });
   assert.deepEqual(await seite.$$eval('.lesehinweis', (e) => e.map((n) => n.textContent)), ['', '']);
   assert.ok(await ergebniskontrast(seite) >= 7, 'Kontrast der Ergebnisse');
@@ -103,7 +115,9 @@ async function sprache(browser, motor, adresse, code, komma) {
 
   // The keyboard from the page's start through the window to "Lizenzen" and back.
   const teilen = await seite.$eval('#teilen', (k) => !k.hidden);
-  const reihe = ['zone', 'hoehe', 'dach', 'neigung', 'bericht', 'hilfe', 'beenden', 'link-kopieren',
+  // As the eye reads the window: the left column, the middle one, "Hilfe"
+  // beside them, the results, "Beenden" at the foot.
+  const reihe = ['zone', 'hoehe', 'dach', 'neigung', 'hilfe', 'bericht', 'beenden', 'link-kopieren',
                  ...(teilen ? ['teilen'] : []), 'Lizenzen'];
   const vor = [];
   for (let i = 0; i < reihe.length; ++i) {
@@ -242,6 +256,8 @@ async function sprache(browser, motor, adresse, code, komma) {
   await seite.waitForSelector('#berichtsdialog[open]');
   assert.equal(await seite.$eval('#ort', (e) => e.value), 'Innsbruck');
   await taste(seite, 'Escape');
+  // Nothing so far, the report's view included, went wrong or was blocked.
+  assert.deepEqual(await seite.evaluate(() => window.mitschnitt.fehler), []);
   await bereit(seite, adresse);
   await seite.click('#bericht');
   await seite.waitForSelector('#berichtsdialog[open]');
@@ -373,6 +389,65 @@ async function fallAlsLink(browser, adresse, z) {
   }
   assert.equal(await seite.$eval('#hoehe-hinweis', (e) => e.textContent), `„1.234“ gelesen als ${z('1,234')} m`);
   await pruefeZugang(seite, 'Adresse mit Fehlern');
+  await seite.close();
+}
+
+// With the text spacing of WCAG 1.4.12 (line height 1.5, paragraphs 2 em
+// apart, letters 0.12 em, words 0.16 em) nothing of the desktop-width window
+// is cut or overlaps: its rows grow with their text.
+async function textabstand(browser, adresse, motor) {
+  const seite = await browser.newPage();
+  await seite.setViewport({ width: 1366, height: 900 });
+  await bereit(seite, adresse);
+  await seite.select('#dach', 'Sheddächer');
+  await seite.evaluate(() => {
+    const abstand = new CSSStyleSheet();
+    abstand.replaceSync('* { line-height: 1.5 !important; letter-spacing: 0.12em !important; ' +
+                        'word-spacing: 0.16em !important; } p { margin-bottom: 2em !important; }');
+    document.adoptedStyleSheets = [...document.adoptedStyleSheets, abstand];
+  });
+  await aufnahme(seite, `Textabstand-${motor}`);
+  // Firefox sizes a list by its entries without their letter spacing, as
+  // wide as the desktop's list is; Chromium widens it with the spacing.
+  const befund = await seite.evaluate((pruefeListen) => {
+    const r = (e) => e.getBoundingClientRect();
+    const teile = ['#formel1 span', '#formel1 img', '#formel2 span', '#formel2 img', '#zahlen', '#zone', '#dach',
+                   '#hilfe', '#hoehe-feld label', '#hoehe', '#neigung-feld label', '#neigung', '#ergebnisse',
+                   '#beenden', '#fuss img', '#fuss span', 'footer'];
+    const innen = ['#ergebnisse h2', '#zeile4', '#zeile5', '#bericht'];
+    const el = (w) => document.querySelector(w);
+    const schneiden = (a, b) => a.left < b.right - 0.5 && b.left < a.right - 0.5 && a.top < b.bottom - 0.5 && b.top < a.bottom - 0.5;
+    const ueber = [];
+    for (const liste of [teile, innen])
+      for (let i = 0; i < liste.length; ++i)
+        for (let j = i + 1; j < liste.length; ++j)
+          if (schneiden(r(el(liste[i])), r(el(liste[j]))))
+            ueber.push(`${liste[i]} über ${liste[j]}`);
+    const rahmen = r(el('#ergebnisse'));
+    for (const w of innen) {
+      const k = r(el(w));
+      if (k.left < rahmen.left || k.right > rahmen.right + 0.5 || k.top < rahmen.top || k.bottom > rahmen.bottom + 0.5)
+        ueber.push(`${w} aus dem Rahmen`);
+    }
+    const fenster = r(el('.innen'));
+    for (const w of teile.filter((t) => t !== 'footer'))
+      if (r(el(w)).bottom > fenster.bottom + 0.5)
+        ueber.push(`${w} unter dem Fenster`);
+    // Text wider than its box, and a list's entry wider than its list.
+    const geschnitten = [...teile, ...innen].filter((w) => el(w).scrollWidth > el(w).clientWidth + 1);
+    const zeichen = document.createElement('canvas').getContext('2d');
+    for (const w of pruefeListen ? ['#zone', '#dach'] : []) {
+      const liste = el(w);
+      const stil = getComputedStyle(liste);
+      zeichen.font = `${stil.fontWeight} ${stil.fontSize} ${stil.fontFamily}`;
+      zeichen.letterSpacing = stil.letterSpacing;
+      zeichen.wordSpacing = stil.wordSpacing;
+      if (zeichen.measureText(liste.selectedOptions[0].text).width + 20 > liste.clientWidth)
+        geschnitten.push(`${w}: ${liste.selectedOptions[0].text}`);
+    }
+    return { ueber, geschnitten };
+  }, motor !== 'Firefox');
+  assert.deepEqual(befund, { ueber: [], geschnitten: [] }, `${motor}: ${JSON.stringify(befund)}`);
   await seite.close();
 }
 
@@ -564,6 +639,8 @@ try {
       const browser = await starten(code);
       try {
         await sprache(browser, motor, adresse, code, komma);
+        if (code === 'de-AT')
+          await textabstand(browser, adresse, motor);
         if (motor === 'Chromium' && code === 'de-AT') {
           await geraete(browser, adresse);
           await dunkel(browser, adresse);
