@@ -1,9 +1,8 @@
 # Run by cmake --install after the page's other files: writes the manifest,
-# the stylesheet (whose fonts carry the stand), then index.html and dienst.js
-# with the stand of the build, a hash of every other file and of their
-# templates. The stand goes into the address of every file but the page,
-# so that no cache can mix the files of two builds, and names the service
-# worker's cache.
+# the stylesheet, then index.html and dienst.js with the stand of the build,
+# a hash of every other file and of their templates, and gives every file
+# the page loads the stand in its name, so that no cache can mix the files
+# of two builds. The stand names the service worker's cache too.
 # An install script runs under the policies of cmake_install.cmake; these
 # stay its own.
 cmake_policy(PUSH)
@@ -29,17 +28,42 @@ string(MD5 STAND "${summen}")
 string(SUBSTRING ${STAND} 0 12 STAND)
 configure_file(${web}/manifest.webmanifest.in ${ziel}/manifest.webmanifest @ONLY)
 configure_file(${web}/seite.css.in ${ziel}/seite.css @ONLY)
-list(APPEND dateien seite.css)
+list(APPEND dateien seite.css manifest.webmanifest)
 list(SORT dateien)
+
+# Every file the page loads carries the stand in its name, seite.<stand>.js:
+# a page left open from an earlier build never gets this build's file under
+# its old name, and the server may keep both. Only the page, its worker, the
+# licences and the icon the licences name keep their names. The templates
+# write a file's address as name.ext?@STAND@; written out, that becomes its
+# name with the stand.
+set(benannt "")
+foreach(datei ${dateien})
+    if(datei STREQUAL "lizenzen.html" OR datei STREQUAL "favicon.ico")
+        list(APPEND benannt ${datei})
+    else()
+        string(REGEX REPLACE "^(.*)\\.([^.]+)$" "\\1.${STAND}.\\2" neu ${datei})
+        file(RENAME ${ziel}/${datei} ${ziel}/${neu})
+        list(APPEND benannt ${neu})
+    endif()
+endforeach()
+function(mit_stand datei)
+    file(READ ${datei} text)
+    string(REGEX REPLACE "([A-Za-z0-9@_-]+)\\.([A-Za-z0-9]+)\\?${STAND}" "\\1.${STAND}.\\2" text "${text}")
+    file(WRITE ${datei} "${text}")
+endfunction()
 
 # What the service worker keeps of a build once the page has fetched it: all
 # but the help's pictures, which it keeps once the help has shown them.
-set(DATEIEN "'./', 'manifest.webmanifest?${STAND}'")
-foreach(datei ${dateien})
+set(DATEIEN "'./'")
+foreach(datei ${benannt})
     if(NOT datei MATCHES "^Tafel")
-        string(APPEND DATEIEN ", '${datei}?${STAND}'")
+        string(APPEND DATEIEN ", '${datei}'")
     endif()
 endforeach()
 configure_file(${web}/index.html.in ${ziel}/index.html @ONLY)
 configure_file(${web}/dienst.js.in ${ziel}/dienst.js @ONLY)
+foreach(datei index.html seite.${STAND}.css manifest.${STAND}.webmanifest)
+    mit_stand(${ziel}/${datei})
+endforeach()
 cmake_policy(POP)

@@ -4,7 +4,9 @@
 // box, the report. The window's texts and numbers all come from the core.
 (function () {
   const $ = (id) => document.getElementById(id);
-  const stand = new URL(document.currentScript.src).search.slice(1);
+  // The build's stand, which every file but the page has in its name.
+  const stand = /\.(\w+)\.js$/.exec(new URL(document.currentScript.src).pathname)?.[1] ?? '';
+  const mitStand = (datei) => datei.replace(/\.(\w+)$/, `.${stand}.$1`);
   const zone = $('zone');
   const hoehe = $('hoehe');
   const dach = $('dach');
@@ -128,7 +130,7 @@
 
   // The core, then a pass over the window's defaults or what was typed or
   // chosen while it was loading; the first lines are not announced.
-  Schneelast({ locateFile: (datei) => datei + '?' + stand }).then((modul) => {
+  Schneelast({ locateFile: mitStand }).then((modul) => {
     kern = modul;
     schreibe(rufe('rechnen', ...eingaben()));
     clearTimeout(ansageZeit);

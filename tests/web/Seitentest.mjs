@@ -572,22 +572,41 @@ async function dienst(browser, quelle) {
     assert.equal((await seite.goto(seitenadresse + 'gibt-es-nicht')).status(), 404);
     console.log('Seitentest offline: bestanden');
 
-    // A new build in its place: the next visit runs it.
+    // A new build in its place, as a deploy puts it: the files under the new
+    // stand's names, the old ones gone. The next visit runs it; a reload
+    // offline right after, before the new worker has taken over, too.
     server.listen(new URL(adresse).port, '127.0.0.1');
+    const altesFenster = await kontext.newPage();
+    await bereit(altesFenster, seitenadresse);
     const alt = readFileSync(path.join(ablage, 'dienst.js'), 'utf8').match(/const stand = '(\w+)'/)[1];
     const neu = 'feedfeedfeed';
-    for (const datei of ['index.html', 'dienst.js']) {
+    for (const datei of readdirSync(ablage).filter((d) => !/\.(br|gz)$/.test(d))) {
       const ort = path.join(ablage, datei);
-      writeFileSync(ort, readFileSync(ort, 'utf8').replaceAll(alt, neu));
-      rmSync(ort + '.br', { force: true });
-      rmSync(ort + '.gz', { force: true });
+      const neuerName = path.join(ablage, datei.replace(`.${alt}.`, `.${neu}.`));
+      const text = /\.(html|js|css|webmanifest)$/.test(datei);
+      writeFileSync(neuerName, text ? readFileSync(ort, 'utf8').replaceAll(alt, neu) : readFileSync(ort));
+      for (const kopie of [ort + '.br', ort + '.gz'])
+        rmSync(kopie, { force: true });
+      if (neuerName !== ort)
+        rmSync(ort);
     }
+    await bereit(seite, seitenadresse);
+    await new Promise((fertig) => { server.close(fertig); server.closeAllConnections(); });
+    await bereit(seite, seitenadresse);
+    assert.ok(await seite.$eval('link[rel=manifest]', (l) => l.href.includes('.feedfeedfeed.')), 'offline der neue Stand');
+    server.listen(new URL(adresse).port, '127.0.0.1');
     await bereit(seite, seitenadresse);
     await warteAuf(() => seite.evaluate(async () => {
       const k = await caches.keys();
       return k.length === 1 && k[0].endsWith(' feedfeedfeed');
     }), 'der Cache des neuen Standes allein');
-    assert.ok(await seite.$eval('link[rel=manifest]', (l) => l.href.endsWith('?feedfeedfeed')));
+    assert.ok(await seite.$eval('link[rel=manifest]', (l) => l.href.includes('.feedfeedfeed.')));
+    // The page left open from the old build gets no new file under an old
+    // name: its help's pictures are not there any more.
+    const alteBilder = await altesFenster.evaluate(async () => Promise.all(
+      [...document.querySelectorAll('.tafeln img')].map(async (b) => (await fetch(b.dataset.src)).status)));
+    assert.deepEqual(alteBilder, [404, 404]);
+    await altesFenster.close();
     assert.deepEqual(fehler, []);
     console.log('Seitentest neuer Stand: bestanden');
   } finally {
