@@ -7,6 +7,8 @@
   // The build's stand, which every file but the page has in its name.
   const stand = /\.(\w+)\.js$/.exec(new URL(document.currentScript.src).pathname)?.[1] ?? '';
   const mitStand = (datei) => datei.replace(/\.(\w+)$/, `.${stand}.$1`);
+  // The core first: everything else is set up while it loads.
+  const kernLaden = Schneelast({ locateFile: mitStand });
   const zone = $('zone');
   const hoehe = $('hoehe');
   const dach = $('dach');
@@ -17,14 +19,19 @@
   let kern = null;
 
   // The browser's language decides the decimal separator, as the desktop's
-  // locale does there. WebKitGTK names the POSIX locale "C", which is no
-  // language tag: there, as under any unknown tag, the point.
-  let dezimaltrenner = '.';
-  try {
-    dezimaltrenner = new Intl.NumberFormat(navigator.language).formatToParts(0.5)
-      .find((teil) => teil.type === 'decimal')?.value ?? '.';
-  } catch {
-    // RangeError: no language tag.
+  // locale does there; asked once the core is there, for the first call of
+  // Intl takes longer than the page takes to its first results, which come
+  // written into it in its own language, German. WebKitGTK names the POSIX
+  // locale "C", which is no language tag: there, as under any unknown tag,
+  // the point.
+  let dezimaltrenner = ',';
+  function trennerDerSprache() {
+    try {
+      return new Intl.NumberFormat(navigator.language).formatToParts(0.5)
+        .find((teil) => teil.type === 'decimal')?.value ?? '.';
+    } catch {
+      return '.';  // RangeError: no language tag.
+    }
   }
 
   // A text into the core's memory, as UTF-8; the caller frees it.
@@ -95,7 +102,7 @@
   function adresseLesen() {
     const teile = new URLSearchParams(location.search);
     if (!['zone', 'seehoehe', 'dach', 'neigung'].some((name) => teile.has(name)))
-      return;
+      return false;
     const fehler = [];
     for (const [name, liste, was] of [['zone', zone, 'Lastzone'], ['dach', dach, 'Dachform']]) {
       const wert = teile.get(name);
@@ -115,12 +122,21 @@
       $('adresshinweis').textContent = `${fehler.join(' ')} Dafür gilt, was das Fenster anfangs zeigt.`;
       $('adresshinweis').hidden = false;
     }
+    return true;
   }
-  adresseLesen();
+  if (adresseLesen())
+    ohneKern();
 
+  // Before the core is there, the lines written into the page are those of
+  // the defaults only: they go as soon as an input differs.
+  function ohneKern() {
+    zeilen.forEach((zeile) => { zeile.textContent = ''; });
+  }
   function rechnen() {
     if (kern)
       schreibe(rufe('rechnen', ...eingaben()));
+    else
+      ohneKern();
     history.replaceState(history.state, '', adresse());
   }
   for (const element of [zone, dach])
@@ -129,9 +145,11 @@
     element.addEventListener('input', rechnen);
 
   // The core, then a pass over the window's defaults or what was typed or
-  // chosen while it was loading; the first lines are not announced.
-  Schneelast({ locateFile: mitStand }).then((modul) => {
+  // chosen while it was loading, in the browser's language; the first lines
+  // are not announced.
+  kernLaden.then((modul) => {
     kern = modul;
+    dezimaltrenner = trennerDerSprache();
     schreibe(rufe('rechnen', ...eingaben()));
     clearTimeout(ansageZeit);
     angesagt = zeilen.map((z) => z.textContent).join(', ');

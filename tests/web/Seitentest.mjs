@@ -76,9 +76,11 @@ async function sprache(browser, motor, adresse, code, komma) {
   await seite.evaluateOnNewDocument(mitschnitt);
   await seite.setViewport({ width: 1366, height: 657 });
   await bereit(seite, adresse);
-  // The page runs under its own security policy.
-  assert.equal(await seite.$eval('meta[http-equiv=Content-Security-Policy]', (m) => m.content),
-               "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; object-src 'none'; base-uri 'none'; form-action 'none'");
+  // The page runs under its own security policy: its one style by its
+  // hash, no other inline style or script (a violation would be an error
+  // of the page's, which the test collects).
+  assert.match(await seite.$eval('meta[http-equiv=Content-Security-Policy]', (m) => m.content),
+               /^default-src 'self'; style-src 'self' 'sha256-[A-Za-z0-9+/]{43}='; script-src 'self' 'wasm-unsafe-eval'; object-src 'none'; base-uri 'none'; form-action 'none'$/);
   // A document's title collapses blanks; the heading keeps both.
   assert.equal(await seite.title(), titel.replace('  ', ' '));
   assert.equal(await seite.$eval('h1', (e) => e.textContent), titel);
@@ -550,7 +552,7 @@ async function dienst(browser, quelle) {
     // The service worker may ask the network again for what the browser's
     // cache does not hand it (the page itself, the favicon), never for the
     // program, the fonts or the pictures.
-    const namen = gesendet.filter((d) => d.bytes > 5000).map((d) => d.name);
+    const namen = gesendet.filter((d) => d.bytes > 5000 && !d.name.endsWith('/index.html')).map((d) => d.name);
     assert.deepEqual(namen.filter((n, i) => namen.indexOf(n) !== i), [], 'zweimal geladen');
     const alles = gesendet.reduce((s, d) => s + d.bytes, 0);
     const tafeln = gesendet.filter((d) => d.name.includes('Tafel')).reduce((s, d) => s + d.bytes, 0);
