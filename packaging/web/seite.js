@@ -284,8 +284,15 @@
     // The report's style as constructed sheets, which the page's security
     // policy allows where it allows no style element. Indices would widen
     // their lines, which Qt's layout of the same HTML does not: the report
-    // must stay one page on paper here too.
-    wurzel.adoptedStyleSheets = ['sub, sup { line-height: 0; }', ...stile].map((regeln) => {
+    // must stay one page on paper here too. On a phone a table's cells stand
+    // one below the other, so that no word breaks inside for want of room.
+    const eigene = ['sub, sup { line-height: 0; }',
+                    '@media screen and (max-width: 40rem) { table, tbody, tr, td { display: block; ' +
+                    'width: auto !important; } td { border-width: 0 !important; padding: 1px 4px !important; } ' +
+                    'tr { border-top: 1px solid #777; } ' +
+                    'table:not(.unterschrift, .achtung) td:nth-child(odd) { font-weight: bold; } ' +
+                    'td:empty::after { content: "–"; } }'];
+    wurzel.adoptedStyleSheets = [...eigene, ...stile].map((regeln) => {
       const blattstil = new CSSStyleSheet();
       blattstil.replaceSync(regeln);
       return blattstil;

@@ -339,6 +339,8 @@ async function geraete(browser, adresse) {
       assert.equal(await seite.$eval('#hilfefenster', (d) => d.open), false);
       await pruefeZugang(seite, 'Telefon');
     }
+    if (name === 'Telefon-klein')
+      await berichtAufDemTelefon(seite);
     await seite.close();
   }
   console.log('Seitentest Telefon und Tablet: bestanden');
@@ -451,6 +453,38 @@ async function textabstand(browser, adresse, motor) {
   }, motor !== 'Firefox');
   assert.deepEqual(befund, { ueber: [], geschnitten: [] }, `${motor}: ${JSON.stringify(befund)}`);
   await seite.close();
+}
+
+// The report's view on a 320 px phone reflows: no scrolling sideways, and
+// no word of its text broken inside (a word in two boxes on two lines);
+// equations, which keep their blanks, and the link may break where they
+// have no room.
+async function berichtAufDemTelefon(seite) {
+  await seite.tap('#bericht');
+  await seite.waitForSelector('#berichtsdialog[open]');
+  await seite.tap('#berichtsdialog button[value=ok]');
+  await seite.waitForSelector('#berichtsansicht:not([hidden])');
+  const befund = await seite.evaluate(() => {
+    const wurzel = document.getElementById('berichtsblatt').shadowRoot;
+    const gebrochen = [];
+    const gang = document.createTreeWalker(wurzel, NodeFilter.SHOW_TEXT);
+    for (let knoten = gang.nextNode(); knoten; knoten = gang.nextNode()) {
+      if (!knoten.parentElement || knoten.parentElement.closest('a') || knoten.data.includes('\u00A0'))
+        continue;
+      for (const wort of knoten.data.matchAll(/\S+/g)) {
+        const bereich = document.createRange();
+        bereich.setStart(knoten, wort.index);
+        bereich.setEnd(knoten, wort.index + wort[0].length);
+        const zeilen = new Set([...bereich.getClientRects()].map((r) => Math.round(r.top)));
+        if (zeilen.size > 1)
+          gebrochen.push(wort[0]);
+      }
+    }
+    return { breit: document.documentElement.scrollWidth <= innerWidth, gebrochen };
+  });
+  assert.deepEqual(befund, { breit: true, gebrochen: [] }, JSON.stringify(befund));
+  await aufnahme(seite, 'Telefon-Bericht', true);
+  await seite.tap('#zurueck');
 }
 
 // The contrast of the result lines on their frame, by WCAG 2.
