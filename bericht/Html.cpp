@@ -7,18 +7,17 @@ bool folgebyte(char c)
     return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
 }
 
-// The bytes of the first n characters.
-std::size_t bytesVon(std::string_view text, std::size_t n)
+} // namespace
+
+std::string_view Anfang(std::string_view text, std::size_t zeichen)
 {
     std::size_t i = 0;
     for (std::size_t gezaehlt = 0; i < text.size(); ++i) {
-        if (!folgebyte(text[i]) && gezaehlt++ == n)
+        if (!folgebyte(text[i]) && gezaehlt++ == zeichen)
             break;
     }
-    return i;
+    return text.substr(0, i);
 }
-
-} // namespace
 
 std::size_t Zeichenzahl(std::string_view text)
 {
@@ -58,15 +57,15 @@ std::string Html(std::string_view text)
 
 std::string Gekuerzt(std::string_view text, std::size_t zeichen)
 {
-    const std::size_t ende = bytesVon(text, zeichen);
-    return ende == text.size() ? Html(text) : Html(text.substr(0, ende)) + "…";
+    const std::string_view anfang = Anfang(text, zeichen);
+    return anfang.size() == text.size() ? Html(text) : Html(anfang) + "…";
 }
 
 std::string Zitat(std::string_view text)
 {
     constexpr std::size_t hoechstens = 40;
-    const std::size_t ende = bytesVon(text, hoechstens);
-    if (ende == text.size())
+    const std::string_view anfang = Anfang(text, hoechstens);
+    if (anfang.size() == text.size())
         return "„" + Html(text) + "“";
-    return "„" + Html(text.substr(0, ende)) + "…“ (" + std::to_string(Zeichenzahl(text)) + " Zeichen)";
+    return "„" + Html(anfang) + "…“ (" + std::to_string(Zeichenzahl(text)) + " Zeichen)";
 }

@@ -10,6 +10,9 @@ std::string Html(std::string_view text);
 // The characters of a UTF-8 text: code points, not bytes.
 std::size_t Zeichenzahl(std::string_view text);
 
+// The first characters of a UTF-8 text, the whole text where it has fewer.
+std::string_view Anfang(std::string_view text, std::size_t zeichen);
+
 // A text cut after the given count of characters (code points, not bytes),
 // with "…" where it went on; escaped.
 std::string Gekuerzt(std::string_view text, std::size_t zeichen);

@@ -79,15 +79,11 @@ bool nichtNull(std::string_view zahl)
 std::string kurzzitat(std::string_view text)
 {
     constexpr std::size_t hoechstens = 16;
+    const std::string_view anfang = Anfang(text, hoechstens);
     std::string zitat;
-    std::size_t zeichen = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        if ((c & 0xC0) != 0x80 && zeichen++ == hoechstens)
-            return "„" + zitat + "…“";
-        zitat += c < 0x20 || c == 0x7F ? ' ' : text[i];
-    }
-    return "„" + zitat + "“";
+    for (const char c : anfang)
+        zitat += static_cast<unsigned char>(c) < 0x20 || c == 0x7F ? ' ' : c;
+    return "„" + zitat + (anfang.size() == text.size() ? "“" : "…“");
 }
 
 // A field's text that was not read as it stands: the report's sentence, in

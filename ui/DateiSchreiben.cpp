@@ -43,7 +43,6 @@ QString DateiSchreiben(const QString& name, const QByteArray& inhalt)
     QSaveFile datei(name);
     if (datei.open(QIODevice::WriteOnly) && datei.write(inhalt) == inhalt.size() && datei.commit())
         return {};
-    const QString system = datei.errorString();
-    datei.cancelWriting();
-    return ursache(name, inhalt.size(), system);
+    // Uncommitted, the temporary file goes with the object.
+    return ursache(name, inhalt.size(), datei.errorString());
 }

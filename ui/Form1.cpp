@@ -99,9 +99,8 @@ QLineEdit* neuesFeld(QWidget* eltern, int index, QRect ort)
 Form1::Form1(Abfrage abfrage, Berichtausgabe ausgabe)
     : abfrage(std::move(abfrage))
     , ausgabe(std::move(ausgabe))
-    , dezimaltrenner(QLocale::system().decimalPoint().toStdString())
 {
-    stand.dezimaltrenner = dezimaltrenner;
+    stand.dezimaltrenner = QLocale::system().decimalPoint().toStdString();
     createControls();
     connectControls();
 }
@@ -355,7 +354,7 @@ void Form1::rechnen()
     stand.hoehe = Text1[0]->text().toStdString();
     stand.neigung = Text1[1]->text().toStdString();
     const Ergebniszeilen zeilen = Rechnen(Combo1->currentIndex(), stand.hoehe, Combo2->currentIndex(), stand.neigung,
-                                          werte, dezimaltrenner);
+                                          werte, stand.dezimaltrenner);
     stand.weg = zeilen.weg;
     QStringList geaendert;
     const auto schreibe = [this, &geaendert](int zeile, const std::string& text) {

@@ -77,10 +77,10 @@ private:
     const Berichtausgabe ausgabe;
     std::unique_ptr<Form2> form2;
     Lastwerte werte;
-    const std::string dezimaltrenner;
-    // The inputs as the last pass and the lists' fields hold them, and what
-    // the pass made of them; the two result lines as the window shows them,
-    // the second kept from an earlier pass where the last had no roof type.
+    // The inputs as the last pass and the lists' fields hold them, what the
+    // pass made of them, and the locale's decimal separator; the two result
+    // lines as the window shows them, the second kept from an earlier pass
+    // where the last had no roof type.
     Berichtsinhalt stand;
     QString ergebniszeile[2];
     // The report's title block keeps its entries while the program runs; the

@@ -95,7 +95,7 @@
       zone: namen.zone(zone.selectedOptions[0]), seehoehe: hoehe.value,
       dach: namen.dach(dach.selectedOptions[0]), neigung: neigung.value,
     });
-    return `${location.pathname}?${teile}`;
+    return new URL(`${location.pathname}?${teile}`, location.href).href;
   }
   // An address with a case: what it names, and for what it names wrongly
   // or not at all the window's defaults, which the note under the title says.
@@ -268,8 +268,7 @@
     }
     const jetzt = new Date();
     const antwort = rufe('bericht', ...eingaben(), ...titelblatt, jetzt.getFullYear(), jetzt.getMonth() + 1,
-                         jetzt.getDate(), jetzt.getHours(), jetzt.getMinutes(),
-                         new URL(adresse(), location.href).href);
+                         jetzt.getDate(), jetzt.getHours(), jetzt.getMinutes(), adresse());
     const trenner = antwort.lastIndexOf('\n');
     // The style comes out before the rest is parsed: a parsed style element
     // is one the page's policy refuses, even in a document never shown.
@@ -334,7 +333,7 @@
   // The case's address handed on: copied, or shared where the device can.
   const linkstatus = $('linkstatus');
   $('link-kopieren').addEventListener('click', async () => {
-    const link = new URL(adresse(), location.href).href;
+    const link = adresse();
     try {
       await navigator.clipboard.writeText(link);
       linkstatus.textContent = 'Link kopiert.';
@@ -345,7 +344,7 @@
   if (navigator.share) {
     $('teilen').hidden = false;
     $('teilen').addEventListener('click', () => {
-      navigator.share({ title: document.title, url: new URL(adresse(), location.href).href }).catch(() => {});
+      navigator.share({ title: document.title, url: adresse() }).catch(() => {});
     });
   }
 
