@@ -8,6 +8,7 @@ cache=${SCHNEELAST_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/schneelast}
 
 baue() {
     builddir="${BUILD_DIR:-build}"
+    debian_quellen
     cmake -S . -B "$builddir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
     cmake --build "$builddir" --parallel
 }
@@ -19,6 +20,7 @@ baue_fuzzer() {
     local fassung
     fassung=$(clang -dumpversion | cut -d. -f1)
     installiere "libclang-rt-$fassung-dev"
+    debian_quellen
     CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSCHNEELAST_FUZZER=ON >/dev/null
     cmake --build build-fuzz
 }
@@ -47,6 +49,43 @@ quellen_eintragen() {
     als_root cp "$2/quellen.sources" /etc/apt/sources.list.d/schneelast-quellen.sources &&
         als_root apt-get update -qq ||
         { echo "Bitte als root eine deb-src-Quelle eintragen: $2/quellen.sources" >&2; exit 1; }
+}
+
+# The C libraries that every build compiles itself, from Debian's sources
+# of this machine's release: libharu, which writes the report's PDF, with the
+# project's patches, and zlib, which it compresses with. Only the upstream
+# tarball is taken (apt-get source --tar-only); the project's CMake builds
+# them (packaging/haru), the same sources for Linux, Windows and the page.
+# Unpacked into $quellen/<package>, kept while version and patches stay.
+quellen=$cache/quellen
+debian_quellen() {
+    debian_quelle libharu packaging/haru/*.patch
+    debian_quelle zlib
+}
+
+#   debian_quelle <package> [<patch>...]
+debian_quelle() {
+    local paket=$1
+    shift
+    local version stand ziel
+    mkdir -p "$quellen"
+    quellen_eintragen "$paket" "$quellen"
+    version=$(apt-get source --print-uris "$paket" 2>/dev/null | awk '/\.dsc /{print $2}')
+    stand=$( (echo "$version"; cat "$@" /dev/null) | md5sum | cut -c1-8)
+    ziel=$quellen/$paket
+    [ "$(cat "$ziel/.stand" 2>/dev/null)" = "$stand" ] && return 0
+    echo "Hole Debians Quellen: $version"
+    rm -rf "$ziel" "$ziel.teil" "$quellen/$paket-laden"
+    mkdir -p "$ziel.teil" "$quellen/$paket-laden"
+    (cd "$quellen/$paket-laden" && apt-get source -qq --download-only --tar-only "$paket" 2>&1 | grep -v '^W: Download is performed unsandboxed' >&2 || true)
+    tar -xf "$quellen/$paket-laden"/*.orig.tar.* -C "$ziel.teil" --strip-components=1 ||
+        { echo "Debians Quellen von $paket fehlen (kein Netz zum Spiegel?)" >&2; exit 1; }
+    for flicken in "$@"; do
+        patch -s -d "$ziel.teil" -p1 <"$flicken"
+    done
+    rm -rf "$quellen/$paket-laden"
+    echo "$stand" >"$ziel.teil/.stand"
+    mv "$ziel.teil" "$ziel"
 }
 
 # Qt from Debian's qt6-base source of the installed version:

@@ -4,7 +4,7 @@
 
 # dpkg-dev and file serve the package target (cmake --build build --target
 # package), which a user may run after ./run.sh.
-pakete_bauen="cmake g++ ninja-build pkgconf qt6-base-dev qt6-translations-l10n fonts-liberation dpkg-dev file"
+pakete_bauen="cmake g++ ninja-build pkgconf qt6-base-dev qt6-translations-l10n fonts-liberation python3-fonttools zlib1g-dev xz-utils bzip2 patch dpkg-dev file"
 pakete_test="libgtest-dev libbenchmark-dev locales xvfb xauth xdotool desktop-file-utils appstream time lintian poppler-utils qpdf"
 # What tests/frischesdebian.sh needs on this machine.
 pakete_frisch="debootstrap git xvfb openbox wmctrl xdotool"

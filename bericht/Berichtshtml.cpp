@@ -2,7 +2,9 @@
 
 #include "Formeltext.h"
 #include "Html.h"
+#include "Lastskizze.h"
 #include "Rechenkette.h"
+#include "Titelfelder.h"
 #include "Warnungen.h"
 #include "Zahltext.h"
 
@@ -94,8 +96,8 @@ std::string parabel(const Formeltext& f, const Zonenbeiwerte& b, double h)
 
 std::string beiwerteDerZone(const Formeltext& f, const Zonenbeiwerte& b, double h)
 {
-    return "a<sub>0</sub> = " + f.zahl(b.a0) + "; a<sub>1</sub> = " + f.zahl(b.a1, 3) + "; a<sub>2</sub> = "
-        + f.zahl(b.a2, 6) + "; h = " + f.zahl(h, -3) + " km";
+    return "a<sub>0</sub> = " + f.zahl(b.a0) + KN + "; a<sub>1</sub> = " + f.zahl(b.a1, 3) + KN + " je km; a<sub>2</sub> = "
+        + f.zahl(b.a2, 6) + KN + " je km²; h = " + f.zahl(h, -3) + " km";
 }
 
 // The altitude above 700 m where zone C*'s raised value reaches the fixed
@@ -201,7 +203,7 @@ std::string formbeiwerte(const Berichtsinhalt& d, const Formeltext& f, const Rec
     std::string band = einzahl(s.dach) + " mit α = " + f.zahl(s.alpha) + "°: Bereich " + bereich(s.weg.bereich);
     if (s.dach == Dachform::Kehldach && s.weg.bereich == Neigungsbereich::bis30)
         band += s.weg.mu2 == Beiwertformel::eins ? ", dazu α ≤ 10° (Fußnote 2 der Tafel)" : ", dazu α > 10°";
-    std::string text = absatz(band + ".");
+    std::string text = absatz(band + ", nach der Tafel der Formbeiwerte (Abschnitt 7.4.2).");
     text += formel(beiwertzeile(f, MU1, s.weg.mu1, s.alpha, *k.mu1));
     if (s.weg.mu2)
         text += formel(beiwertzeile(f, MU2, *s.weg.mu2, s.alpha, *k.mu2));
@@ -264,6 +266,35 @@ std::string nominelleSchneelast(const Berichtsinhalt& d, const Formeltext& f, co
     if (k.mu2s0)
         text += produkt(f, "bzw. " + MU2 + " · " + S0, *k.mu2, k.s0, *k.mu2s0, *d.weg.dach->mu2s0);
     return text;
+}
+
+// The load cases with their loads and sketches, and the largest load on the
+// roof; which case governs a member is left to the engineer.
+std::string lastfallteil(const Berichtsinhalt& d, const Formeltext& f)
+{
+    const std::vector<Lastfall> faelle = Lastfaelle(d);
+    if (faelle.empty())
+        return {};
+    std::string text = ueberschrift("Lastfälle");
+    double groesste = -1;
+    for (const Lastfall& l : faelle) {
+        text += absatz(l.satz);
+        for (const Lastfall::Teil& t : l.teile)
+            groesste = std::max({groesste, t.links, t.rechts});
+    }
+    for (const Lastfall& l : faelle)
+        text += "<figure class=\"skizze\" data-lastfall=\"" + std::to_string(l.nummer) + "\">" + LastskizzeSvg(d, l.nummer)
+            + "</figure>\n";
+    std::vector<int> mit;
+    for (const Lastfall& l : faelle)
+        for (const Lastfall::Teil& t : l.teile)
+            if ((t.links == groesste || t.rechts == groesste) && (mit.empty() || mit.back() != l.nummer))
+                mit.push_back(l.nummer);
+    std::string welche = mit.size() == 1 ? "in Lastfall " + std::to_string(mit.front()) : "in den Lastfällen ";
+    for (std::size_t i = 0; mit.size() > 1 && i < mit.size(); ++i)
+        welche += (i == 0 ? "" : i + 1 == mit.size() ? " und " : ", ") + std::to_string(mit[i]);
+    return text + absatz("Größte Last auf dem Dach: <b>" + f.last(groesste) + KN + "</b>, " + welche
+                         + ". Welcher Lastfall für ein Bauteil maßgebend ist, entscheidet der Tragwerksplaner.");
 }
 
 // A result line as the window shows it, blanks and all, with the report's
@@ -341,6 +372,27 @@ std::string eingaben(const Berichtsinhalt& d, const Formeltext& f)
     return text;
 }
 
+} // namespace
+
+std::vector<Titelangabe> Titelangaben(const Berichtsinhalt& d)
+{
+    const Formeltext f(berichtstrenner);
+    std::vector<std::string> kurz;
+    if (d.weg.zone)
+        kurz.push_back("Lastzone " + zonenname(d.weg.zone->zone) + ", " + f.zahl(d.weg.zone->h) + " m");
+    if (d.weg.dach)
+        kurz.push_back(einzahl(d.weg.dach->dach) + ", " + f.zahl(d.weg.dach->alpha) + "°");
+    std::string fall;
+    for (const std::string& teil : kurz)
+        fall += (fall.empty() ? "" : "; ") + teil;
+    return {{"Datum", Berichtsdatum(d.zeitpunkt)},
+            {"Norm", "ÖNORM B 4013, Ausgabe 1983"},
+            {"Programm", d.programm},
+            {"Fall", fall}};
+}
+
+namespace {
+
 std::string zweistellig(int n)
 {
     char text[16];
@@ -348,11 +400,15 @@ std::string zweistellig(int n)
     return text;
 }
 
-std::string datum(const Zeitpunkt& z)
+} // namespace
+
+std::string Berichtsdatum(const Zeitpunkt& z)
 {
     return zweistellig(z.tag) + "." + zweistellig(z.monat) + "." + std::to_string(z.jahr) + " "
         + zweistellig(z.stunde) + ":" + zweistellig(z.minute);
 }
+
+namespace {
 
 // The case the report is of: zone, altitude, roof type, pitch, as far as the
 // pass had them; a missing list entry is named by the given text, or left out
@@ -379,30 +435,32 @@ std::string verbunden(const std::vector<std::string>& teile, const std::string& 
     return text;
 }
 
-// What a title block entry may take on the page; a pasted page of text
-// would push the report off its one page.
-constexpr std::size_t eintragZeichen = 100;
-constexpr std::size_t bemerkungZeilen = 6;
-constexpr std::size_t bemerkungZeichen = 160;
+// What a title block entry may take: a table cell for a one-line entry;
+// for the Bemerkung, which may flow onto further pages, enough that a
+// pasted book does not print a hundred of them.
+constexpr std::size_t eintragZeichen = Titelfelder[0].zeichen;
+constexpr std::size_t bemerkungZeilen = Titelfelder[4].zeilen;
+constexpr std::size_t bemerkungZeichen = Titelfelder[4].zeichen;
 
-std::string titelblock(const Berichtsinhalt& d, const Formeltext& f)
+// The title block: the one-line fields on the left, the sheet's own
+// entries on the right, row by row.
+std::string titelblock(const Berichtsinhalt& d)
 {
-    const Titelblatt& t = d.titel;
-    const auto eintrag = [](const std::string& text) { return Gekuerzt(text, eintragZeichen); };
-    std::vector<std::string> kurz;
-    if (d.weg.zone)
-        kurz.push_back("Lastzone " + zonenname(d.weg.zone->zone) + ", " + f.zahl(d.weg.zone->h) + " m");
-    if (d.weg.dach)
-        kurz.push_back(einzahl(d.weg.dach->dach) + ", " + f.zahl(d.weg.dach->alpha) + "°");
-    return "<table class=\"titel\" border=\"1\" cellspacing=\"0\" cellpadding=\"4\" width=\"100%\">\n"
-           "<tr><td colspan=\"3\"><h1>Schneelast nach ÖNORM B 4013</h1></td><td>Seite 1 von 1</td></tr>\n"
-           "<tr><td width=\"17%\">Projekt</td><td width=\"40%\">" + eintrag(t.projekt)
-        + "</td><td width=\"13%\">Datum</td><td width=\"30%\">" + datum(d.zeitpunkt) + "</td></tr>\n"
-          "<tr><td>Ort</td><td>" + eintrag(t.ort) + "</td><td>Norm</td><td>ÖNORM B 4013, Ausgabe 1983</td></tr>\n"
-          "<tr><td>Bauteil / Position</td><td>" + eintrag(t.bauteil) + "</td><td>Programm</td><td>"
-        + Html(d.programm) + "</td></tr>\n"
-          "<tr><td>Bearbeiter</td><td>" + eintrag(t.bearbeiter) + "</td><td>Fall</td><td>"
-        + Html(verbunden(kurz, "; ")) + "</td></tr>\n</table>\n";
+    const std::vector<Titelangabe> rechts = Titelangaben(d);
+    std::string text = "<table class=\"titel\" border=\"1\" cellspacing=\"0\" cellpadding=\"4\" width=\"100%\">\n"
+                       "<tr><td colspan=\"4\"><h1>Schneelast nach ÖNORM B 4013</h1></td></tr>\n";
+    std::size_t zeile = 0;
+    for (const Titelfeld& feld : Titelfelder) {
+        if (feld.zeilen != 1)
+            continue;
+        const bool erste = zeile == 0;
+        text += std::string("<tr><td") + (erste ? " width=\"16%\"" : "") + ">" + feld.name + "</td><td"
+            + (erste ? " width=\"36%\"" : "") + ">" + Gekuerzt(d.titel.*feld.eintrag, feld.zeichen) + "</td><td"
+            + (erste ? " width=\"12%\"" : "") + ">" + rechts[zeile].name + "</td><td" + (erste ? " width=\"36%\"" : "")
+            + ">" + Html(rechts[zeile].wert) + "</td></tr>\n";
+        ++zeile;
+    }
+    return text + "</table>\n";
 }
 
 std::string warnkasten(const Warnungen& w)
@@ -496,25 +554,30 @@ constexpr const char* stil = "<style>\n"
 
 std::string Berichtshtml(const Berichtsinhalt& d)
 {
+    return std::string("<html lang=\"de-AT\"><head><meta charset=\"utf-8\"><title>") + Html(Berichtstitel(d))
+        + "</title>\n" + stil + "</head><body>\n" + titelblock(d) + Berichtskoerper(d)
+        + "</body></html>\n";
+}
+
+std::string Berichtskoerper(const Berichtsinhalt& d)
+{
     const Formeltext f(berichtstrenner);
     const Rechenkette k = Kette(d);
     const Warnungen w = Warnen(d);
-    std::string text = std::string("<html lang=\"de-AT\"><head><meta charset=\"utf-8\"><title>") + Html(Berichtstitel(d))
-        + "</title>\n" + stil + "</head><body>\n";
-    text += titelblock(d, f);
-    text += warnkasten(w);
+    std::string text = warnkasten(w);
     text += ueberschrift("Grundlagen") + grundlagen();
     text += ueberschrift("Eingaben") + eingaben(d, f);
     text += ueberschrift("Schneeregellast") + schneeregellast(d, f, k);
     text += ueberschrift("Formbeiwerte") + formbeiwerte(d, f, k) + lastfaelle(d, f);
     text += ueberschrift("Nominelle Schneelast") + nominelleSchneelast(d, f, k);
+    text += lastfallteil(d, f);
     text += ueberschrift("Ergebnis") + ergebnis(d);
     text += bemerkung(d.titel);
     text += ueberschrift("Unterschriften") + unterschriften(d, w);
     if (!d.adresse.empty())
         text += "<p class=\"adresse\"><small>Dieser Fall im Browser: <a href=\"" + Html(d.adresse) + "\">"
             + Html(d.adresse) + "</a></small></p>\n";
-    return text + "</body></html>\n";
+    return text;
 }
 
 std::string Berichtstitel(const Berichtsinhalt& d)

@@ -4,12 +4,29 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The calculation report as HTML of the kind that both Qt's rich text and
 // browsers lay out alike: headings, paragraphs, tables with borders,
 // subscripts and superscripts, bold. German, with every number formatted
 // with the decimal comma whatever the window's separator; one A4 page.
 std::string Berichtshtml(const Berichtsinhalt& inhalt);
+
+// The report's body, below the title block, in the same HTML: what the
+// page layout sets (Berichtsseiten), which draws the title block itself.
+std::string Berichtskoerper(const Berichtsinhalt& inhalt);
+
+// The title block's own entries, beside the fields the user fills in: the
+// date, the standard, the program and the case in a few words ("Lastzone B,
+// 450 m; Satteldach, 30°").
+struct Titelangabe {
+    std::string name;
+    std::string wert;
+};
+std::vector<Titelangabe> Titelangaben(const Berichtsinhalt& inhalt);
+
+// The date and time of the report: "25.12.2026 14:05".
+std::string Berichtsdatum(const Zeitpunkt& zeitpunkt);
 
 // The title of the report, which names the case: zone, altitude, roof type,
 // pitch.

@@ -23,6 +23,8 @@ struct Zeitpunkt {
     int tag = 0;
     int stunde = 0;
     int minute = 0;
+    // Minutes east of UTC, which the file's metadata name.
+    int versatz = 0;
 };
 
 // What a calculation report is made of: the last pass and the values the

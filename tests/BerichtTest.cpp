@@ -130,8 +130,7 @@ private:
         return *gespeichert;
     }
 
-    // Ctrl+P, OK in the dialog, and the printer's PDF file as the print
-    // module sets it up, given the report's metadata as the program gives it.
+    // Ctrl+P, OK in the dialog, and the print dialog's "print to a file".
     QString druckenAlsPdf(const QString& datei)
     {
         gedruckt.reset();
@@ -139,21 +138,16 @@ private:
         bestaetigen();
         if (!gedruckt)
             qFatal("Ctrl+P gave no report");
-        {
-            QPrinter drucker(QPrinter::HighResolution);
-            drucker.setOutputFormat(QPrinter::PdfFormat);
-            drucker.setOutputFileName(datei);
-            drucker.setPageLayout(Berichtsseite());
-            drucker.setPdfVersion(QPagedPaintDevice::PdfVersion_A1b);
-            drucker.setCreator(QString::fromStdString(gedruckt->programm));
-            BerichtDrucken(*Berichtsdokument(*gedruckt), drucker);
-            if (drucker.printerState() == QPrinter::Error)
-                qFatal("cannot print to %s", qPrintable(datei));
-        }
-        const QString fehler = BerichtPdfBeschriften(datei, *gedruckt);
+        const QString fehler = BerichtAlsPdfDrucken(datei, *gedruckt);
         if (!fehler.isEmpty())
-            qFatal("cannot give %s its metadata: %s", qPrintable(datei), qPrintable(fehler));
+            qFatal("cannot print to %s: %s", qPrintable(datei), qPrintable(fehler));
         return datei;
+    }
+
+    // The words of a PDF, in reading order, one blank between them.
+    static QString woerter(const QString& datei)
+    {
+        return text(datei).replace(QChar(0xA0), ' ').simplified();
     }
 
 private slots:
@@ -186,7 +180,7 @@ private slots:
         // that it is not to be signed.
         QTest::addColumn<bool>("unterschreibbar");
         QTest::newRow("standardwerte") << 1 << "450" << 0 << "0" << ""
-            << QStringList{"Lastzone B, mit der Seehöhe h in km:", "a0 = 1,75; a1 = −1,85; a2 = 3,75; h = 0,45 km",
+            << QStringList{"Lastzone B, mit der Seehöhe h in km:", "a0 = 1,75 kN/m²; a1 = −1,85 kN/m² je km; a2 = 3,75 kN/m² je km²; h = 0,45 km",
                            "s0 = 1,75 − 1,85 · 0,45 + 3,75 · 0,45² = 1,6769 ≈ 1,68 kN/m²",
                            "s = µ1 · s0 = 1 · 1,6769 = 1,6769 ≈ 1,68 kN/m²", "Pultdach mit α = 0°",
                            "Ende 2005 zurückgezogen", "ÖNORM EN 1991-1-3", "Ausgabe 1983", "Abschnitt 7.4.2",
@@ -286,14 +280,11 @@ private slots:
             fenster->combo(1)->setEditText(zonentext);
 
         const Berichtsinhalt daten = speichern(titelblock());
-        // The document has the window's lines as they stand, blanks and all;
-        // pdftotext reads two blanks in a row as one.
-        const QStringList dokument = Berichtsdokument(daten)->toPlainText().split(QChar::LineSeparator).join('\n').split('\n');
-        QVERIFY(dokument.contains(imBericht(fenster->label1(4)->text())));
-        QVERIFY(dokument.contains(imBericht(fenster->label1(5)->text())));
         const QString datei = schreibe(BerichtPdf(daten), QStringLiteral("bericht.pdf"));
         const QString info = lies(QStringLiteral("pdfinfo"), {datei});
-        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("\\nPages: +1\\n"))), qPrintable(info));
+        const QRegularExpressionMatch seiten = QRegularExpression(QStringLiteral("\\nPages: +(\\d+)\\n")).match(info);
+        QVERIFY2(seiten.hasMatch(), qPrintable(info));
+        const int n = seiten.captured(1).toInt();
         QVERIFY2(info.contains(QRegularExpression(QStringLiteral("\\nPage size: +595(\\.\\d+)? x 84[12](\\.\\d+)? pts \\(A4\\)"))),
                  qPrintable(info));
         QVERIFY(info.contains(QRegularExpression(QStringLiteral("(^|\\n)Title: +Schneelast nach ÖNORM B 4013 – "))));
@@ -301,7 +292,7 @@ private slots:
         const QStringList schriften = lies(QStringLiteral("pdffonts"), {datei}).split('\n', Qt::SkipEmptyParts).mid(2);
         QVERIFY(!schriften.isEmpty());
         for (const QString& schrift : schriften) {
-            QVERIFY2(schrift.contains(QStringLiteral("LiberationSans")), qPrintable(schrift));
+            QVERIFY2(schrift.contains(QStringLiteral("SchneelastSans")), qPrintable(schrift));
             QVERIFY2(schrift.contains(QRegularExpression(QStringLiteral(" yes +(yes|no) +yes "))), qPrintable(schrift));
         }
 
@@ -311,7 +302,9 @@ private slots:
         const auto ohneLeer = [](QString text) { return text.remove(QRegularExpression(QStringLiteral("\\s"))); };
         QVERIFY(ohneLeer(alles).contains(ohneLeer(imBericht(fenster->label1(4)->text()))));
         QVERIFY2(ohneLeer(alles).contains(ohneLeer(imBericht(fenster->label1(5)->text()))), qPrintable(alles));
-        for (const QString& teil : titelblock() + QStringList{"Seite 1 von 1"})
+        for (int k = 1; k <= n; ++k)
+            QVERIFY2(alles.contains(QStringLiteral("Seite %1 von %2").arg(k).arg(n)), qPrintable(alles));
+        for (const QString& teil : titelblock())
             QVERIFY2(alles.contains(teil), qPrintable(teil + "\nin:\n" + alles));
         const QString nichtZuUnterschreiben = QStringLiteral("Dieses Blatt ist weder zu prüfen noch zu unterschreiben.");
         for (const QString& teil : {QStringLiteral("Aufgestellt"), QStringLiteral("Geprüft"), nichtZuUnterschreiben})
@@ -346,7 +339,9 @@ private slots:
         QVERIFY(alles.contains(imBericht(fenster->label1(5)->text()).simplified()));
     }
 
-    // Ctrl+P hands the same report to the printer as Ctrl+S to the file.
+    // Ctrl+P hands the same report to the printer as Ctrl+S to the file:
+    // printed to a file, the same PDF; drawn on a printer, the same words in
+    // the same faces, read here from Qt's PDF of what the printer was given.
     void druckenGibtDenselbenBericht()
     {
         if (!poppler)
@@ -356,8 +351,29 @@ private slots:
         // The minute may turn between the two.
         static const QRegularExpression datum(QStringLiteral("\\d\\d\\.\\d\\d\\.\\d{4} \\d\\d:\\d\\d"));
         const QString gedruckterText = text(druckenAlsPdf(ordner.filePath(QStringLiteral("gedruckt.pdf")))).remove(datum);
-        QCOMPARE(gedruckterText, text(schreibe(BerichtPdf(speichern()), QStringLiteral("gespeichert.pdf"))).remove(datum));
+        const QString datei = schreibe(BerichtPdf(speichern()), QStringLiteral("gespeichert.pdf"));
+        QCOMPARE(gedruckterText, text(datei).remove(datum));
         QVERIFY(gedruckterText.contains(QStringLiteral("Sheddach mit α = 20°")));
+
+        const QString gezeichnet = ordner.filePath(QStringLiteral("gezeichnet.pdf"));
+        {
+            QPrinter drucker(QPrinter::HighResolution);
+            drucker.setOutputFormat(QPrinter::PdfFormat);
+            drucker.setOutputFileName(gezeichnet);
+            drucker.setPageLayout(Berichtsseite());
+            BerichtDrucken(*gespeichert, drucker);
+        }
+        // pdftotext parts the small runs of the sketches' labels into words
+        // by their gaps, which Qt's and the library's PDF space alike but
+        // not to the hundredth: the characters count, not where words end.
+        const auto zeichen = [](QString text) {
+            text.remove(' ');
+            std::sort(text.begin(), text.end());
+            return text;
+        };
+        QCOMPARE(zeichen(woerter(gezeichnet).remove(datum)), zeichen(woerter(datei).remove(datum)));
+        QCOMPARE(lies(QStringLiteral("pdfinfo"), {gezeichnet}).section(QStringLiteral("Pages:"), 1).section('\n', 0, 0).trimmed(),
+                 lies(QStringLiteral("pdfinfo"), {datei}).section(QStringLiteral("Pages:"), 1).section('\n', 0, 0).trimmed());
     }
 
     // Saved or printed to a file, the report declares PDF/A-1b and carries
@@ -376,7 +392,7 @@ private slots:
             const QByteArray pdf = f.readAll();
             QVERIFY(pdf.startsWith("%PDF-1.4\n"));
             QVERIFY(pdf.contains("/OutputIntents ["));
-            QVERIFY(pdf.contains("/S/GTS_PDFA1"));
+            QVERIFY(QRegularExpression(QStringLiteral("/S ?/GTS_PDFA1")).match(QString::fromLatin1(pdf)).hasMatch());
             // Qt 6.4 writes the identifier as 32 hex digits, Qt 6.8 as the
             // hex of a UUID's text.
             static const QRegularExpression kennung(QStringLiteral("trailer\\s*<<[^>]*/ID \\[ ?<[0-9a-fA-F]+> ?<[0-9a-fA-F]+> ?\\]"));
@@ -490,30 +506,15 @@ private slots:
         QCOMPARE(schoepfer, autor);
     }
 
-    // Printed to a file that is then missing, empty or no whole PDF, the
-    // report is said not to be printed.
-    void druckInDieDateiSagtWasGeschah_data()
-    {
-        QTest::addColumn<QByteArray>("inhalt");
-        QTest::addColumn<bool>("da");
-        QTest::addColumn<QString>("meldung");
-        QTest::newRow("fehlt") << QByteArray() << false << "Die Datei fehlt oder lässt sich nicht lesen.";
-        QTest::newRow("leer") << QByteArray() << true << "Die Datei ist leer.";
-        QTest::newRow("abgeschnitten") << QByteArray("%PDF-1.4\n1 0 obj") << true << "Die Datei ist kein vollständiges PDF.";
-        QTest::newRow("keinPdf") << QByteArray("<html>") << true << "Die Datei ist kein vollständiges PDF.";
-    }
-
+    // Printed to a file that cannot be written, the report is said not to
+    // be printed, and why; no file is left.
     void druckInDieDateiSagtWasGeschah()
     {
-        QFETCH(QByteArray, inhalt);
-        QFETCH(bool, da);
-        QFETCH(QString, meldung);
-        const QString datei = ordner.filePath(QStringLiteral("gedruckt-") + QTest::currentDataTag() + ".pdf");
-        if (da)
-            schreibe(inhalt, QFileInfo(datei).fileName());
-        const QString fehler = BerichtPdfBeschriften(datei, speichern());
+        const QString datei = ordner.filePath(QStringLiteral("fehlt/gedruckt.pdf"));
+        const QString fehler = BerichtAlsPdfDrucken(datei, speichern());
         QVERIFY2(fehler.startsWith(QStringLiteral("Die Berechnung wurde nicht als PDF gedruckt:")), qPrintable(fehler));
-        QVERIFY2(fehler.endsWith(meldung), qPrintable(fehler));
+        QVERIFY2(fehler.contains(QStringLiteral("wurde nicht gefunden")), qPrintable(fehler));
+        QVERIFY(!QFileInfo::exists(datei));
     }
 
     // A pasted text stays whole in its field; what the sheet has no room
@@ -528,12 +529,12 @@ private slots:
                                        << "Nicht gedruckt: 30 Zeichen am Ende; das Blatt nimmt 100 Zeichen.";
         QTest::newRow("bearbeiterEinZeichen") << 3 << QString(101, QChar(0xE4))
                                               << "Nicht gedruckt: 1 Zeichen am Ende; das Blatt nimmt 100 Zeichen.";
-        QTest::newRow("sechsZeilen") << 4 << QStringList(6, QString(160, 'z')).join('\n') + "\n\n" << "";
-        QTest::newRow("neunZeilen") << 4 << QStringList(9, QStringLiteral("Zeile")).join('\n')
-                                    << "Nicht gedruckt: 3 Zeilen; das Blatt nimmt 6 Zeilen zu je 160 Zeichen.";
-        QTest::newRow("langeZeilen") << 4 << QString(170, 'z') + '\n' + QString(165, 'z') + "\n7\n\n\n\n\n8"
-                                     << "Nicht gedruckt: 2 Zeilen und 15 Zeichen an Zeilenenden; das Blatt nimmt 6 "
-                                        "Zeilen zu je 160 Zeichen.";
+        QTest::newRow("sechzigZeilen") << 4 << QStringList(60, QString(500, 'z')).join('\n') + "\n\n" << "";
+        QTest::newRow("dreiundsechzigZeilen") << 4 << QStringList(63, QStringLiteral("Zeile")).join('\n')
+                                              << "Nicht gedruckt: 3 Zeilen; das Blatt nimmt 60 Zeilen zu je 500 Zeichen.";
+        QTest::newRow("langeZeilen") << 4 << QString(510, 'z') + '\n' + QString(505, 'z') + "\n7" + QString(59, '\n') + "8"
+                                     << "Nicht gedruckt: 2 Zeilen und 15 Zeichen an Zeilenenden; das Blatt nimmt 60 "
+                                        "Zeilen zu je 500 Zeichen.";
     }
 
     void dialogSagtWasNichtGedrucktWird()
@@ -692,10 +693,11 @@ private slots:
         QCOMPARE(QString::fromStdString(Berichtsdateiname(speichern())), QStringLiteral("Schneelast Lastzone C-Stern 800 m Satteldächer 45°.pdf"));
     }
 
-    // The fixed case that the Windows and the browser builds must read the
-    // same, but for the date line, saved and printed: left beside the test
-    // for that comparison (tests/berichtsvergleich.sh), where poppler reads
-    // the Windows build's too. The file's name comes from the environment.
+    // The fixed case that the Linux and the Windows builds must write as the
+    // same file, saved and printed to a file: left beside the test for that
+    // comparison (tests/berichtsvergleich.sh). The time is fixed, as the two
+    // builds' tests run minutes apart. The file's name comes from the
+    // environment.
     void vergleichsfall()
     {
         fenster->combo(1)->setCurrentIndex(3);
@@ -706,10 +708,12 @@ private slots:
         const QString name = qEnvironmentVariable("SCHNEELAST_VERGLEICH");
         if (name.isEmpty())
             QSKIP("runs as BerichtVergleich");
+        Berichtsinhalt inhalt = speichern(titelblock());
+        inhalt.zeitpunkt = {2026, 12, 24, 18, 0, 60};
         QFile datei(name + QStringLiteral(".pdf"));
-        const QByteArray pdf = BerichtPdf(speichern(titelblock()));
+        const QByteArray pdf = BerichtPdf(inhalt);
         QVERIFY(datei.open(QIODevice::WriteOnly | QIODevice::Truncate) && datei.write(pdf) == pdf.size());
-        druckenAlsPdf(name + QStringLiteral("-gedruckt.pdf"));
+        QCOMPARE(BerichtAlsPdfDrucken(name + QStringLiteral("-gedruckt.pdf"), inhalt), QString());
     }
 };
 

@@ -6,29 +6,21 @@
 #include <QPageLayout>
 #include <QString>
 
-#include <memory>
-
 class QPagedPaintDevice;
-class QTextDocument;
 
-// The report on one A4 page: the HTML that the report's own code writes,
-// laid out by Qt's rich text in Liberation Sans.
-std::unique_ptr<QTextDocument> Berichtsdokument(const Berichtsinhalt& inhalt);
-
-// The report as PDF/A-1b: fonts embedded, the sRGB output intent, its title,
-// author (the Bearbeiter) and creator in both the document information and
-// the XMP metadata.
+// The report as PDF/A-1b, as the report's own code lays it out and writes
+// it (Berichtsdatei): the same file as on every platform.
 QByteArray BerichtPdf(const Berichtsinhalt& inhalt);
 
-// Gives a PDF file that Qt printed as PDF/A-1b (to a file, from the print
-// dialog) the report's author and title, as BerichtPdf has them, through a
-// temporary file. Returns what became of the print where something went
-// wrong, as the message to show: not printed (no file, an empty file, no
-// whole PDF), or printed without metadata; empty where nothing went wrong.
-QString BerichtPdfBeschriften(const QString& datei, const Berichtsinhalt& inhalt);
+// The print dialog's "print to a file": the report's own PDF, written
+// through a temporary file, in place of Qt's. Returns the message to show
+// where it could not be written, else empty.
+QString BerichtAlsPdfDrucken(const QString& datei, const Berichtsinhalt& inhalt);
 
-// The report's page: A4 upright, with margins of 20 mm.
+// The printer's page: A4 upright, without margins of its own, as the
+// layout has its own.
 QPageLayout Berichtsseite();
 
-// Lays the report out on the device's page (a PDF or a printer) and draws it.
-void BerichtDrucken(const QTextDocument& bericht, QPagedPaintDevice& geraet);
+// Draws the report's pages on a printer, as the PDF shows them: the same
+// runs of text, rules and sketches, in the same faces.
+void BerichtDrucken(const Berichtsinhalt& inhalt, QPagedPaintDevice& geraet);

@@ -11,9 +11,7 @@
 #include <QLibrary>
 #include <QMessageBox>
 #include <QStandardPaths>
-#include <QTextDocument>
 
-#include <memory>
 
 namespace {
 
@@ -37,16 +35,13 @@ void drucken(QWidget* fenster, const Berichtsinhalt& inhalt)
                QStringLiteral("Das Drucken ist nicht verfügbar:\n%1").arg(modul.errorString()));
         return;
     }
-    std::shared_ptr<const QTextDocument> bericht = Berichtsdokument(inhalt);
-    // A file printed to PDF gets the report's author and metadata too.
-    const auto beschriften = [fenster, inhalt](const QString& name) {
-        const QString fehler = BerichtPdfBeschriften(name, inhalt);
+    const auto alsPdf = [fenster, inhalt](const QString& name) {
+        const QString fehler = BerichtAlsPdfDrucken(name, inhalt);
         if (!fehler.isEmpty())
-            melden(fenster, QStringLiteral("Drucken"), fehler);
+            melden(fenster, QStringLiteral("Drucken"), fehler + QStringLiteral("\n\n") + altDateiBleibt);
     };
     dialog(fenster, QString::fromStdString(Berichtstitel(inhalt)), QString::fromStdString(inhalt.programm),
-           Berichtsseite(), [bericht](QPagedPaintDevice& drucker) { BerichtDrucken(*bericht, drucker); },
-           beschriften);
+           Berichtsseite(), [inhalt](QPagedPaintDevice& drucker) { BerichtDrucken(inhalt, drucker); }, alsPdf);
 }
 
 // The dialog does not wait in an event loop of its own: the answer comes as a

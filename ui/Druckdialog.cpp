@@ -17,15 +17,15 @@ extern "C" Q_DECL_EXPORT void schneelastDruckdialog(QWidget* fenster, const QStr
     drucker->setPageLayout(seite);
     drucker->setDocName(titel);
     drucker->setCreator(programm);
-    // Printed to a file, the report is PDF/A-1b as when it is saved; a
-    // printer takes no notice.
-    drucker->setPdfVersion(QPagedPaintDevice::PdfVersion_A1b);
     auto* dialog = new QPrintDialog(drucker.get(), fenster);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
+    // Printed to a file, the report is the file it is when saved, not Qt's
+    // rendering of it.
     QObject::connect(dialog, &QDialog::accepted, dialog, [drucker, zeichne, alsPdf] {
-        zeichne(*drucker);
         if (drucker->outputFormat() == QPrinter::PdfFormat && !drucker->outputFileName().isEmpty())
             alsPdf(drucker->outputFileName());
+        else
+            zeichne(*drucker);
     });
     dialog->open();
 }

@@ -424,7 +424,7 @@ Berichtsinhalt Form1::berichtsinhalt() const
     inhalt.titel = titelblatt;
     const QDateTime jetzt = QDateTime::currentDateTime();
     inhalt.zeitpunkt = {jetzt.date().year(), jetzt.date().month(), jetzt.date().day(), jetzt.time().hour(),
-                        jetzt.time().minute()};
+                        jetzt.time().minute(), jetzt.offsetFromUtc() / 60};
     inhalt.programm = Programmname();
     return inhalt;
 }

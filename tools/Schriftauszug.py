@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""The fonts that the browser build carries: Liberation Sans cut down to the
-characters that German texts, numbers and formulas need, without hinting
-(the browser draws at any pixel ratio), under a name of its own.
+"""The fonts that the report embeds and the browser build carries:
+Liberation Sans cut down to the characters that German texts, numbers and
+formulas need, without hinting (the PDF and the browser draw at any
+resolution), under a name of its own.
 
     Schriftauszug.py <LiberationSans-….ttf> <output.ttf>
 
@@ -31,7 +32,9 @@ NAME = "Schneelast Sans"
 
 
 def main(quelle, ziel):
-    schrift = TTFont(quelle)
+    # The original's date stays in the subset, so that every build makes
+    # the same bytes, whenever it runs.
+    schrift = TTFont(quelle, recalcTimestamp=False)
     optionen = subset.Options()
     optionen.hinting = False
     optionen.name_IDs = ["*"]

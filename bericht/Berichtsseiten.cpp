@@ -1,0 +1,844 @@
+#include "Berichtsseiten.h"
+
+#include "Berichtshtml.h"
+#include "Html.h"
+#include "Lastskizze.h"
+#include "Titelfelder.h"
+
+#include <algorithm>
+#include <optional>
+#include <variant>
+
+namespace {
+
+// --- The body's HTML, as the report's own code writes it, read back into
+// paragraphs and tables: the few elements and entities it uses.
+
+struct Stueck {
+    std::string text;
+    bool fett = false;
+    bool klein = false;
+    int lage = 0; // -1 subscript, +1 superscript
+    bool umbruch = false; // a line break before it
+};
+
+struct Absatz {
+    std::vector<Stueck> stuecke;
+    double groesse = 10;
+    bool fett = false;
+    double davor = 0;
+    double danach = 2.25;
+    bool zeilen = false; // blanks and line breaks as they stand
+    bool mitNaechstem = false; // a heading
+};
+
+struct Zelle {
+    std::vector<Absatz> absaetze;
+    double anteil = 0; // of the table's width, 0 where not given
+    int spalten = 1;
+};
+
+struct Tabelle {
+    std::vector<std::vector<Zelle>> zeilen;
+    double rahmen = 0; // 0 none, 1 every cell, 2 a box around one cell
+    double polster = 1;
+    bool unterschrift = false;
+};
+
+struct Skizze {
+    int lastfall;
+};
+
+using Block = std::variant<Absatz, Tabelle, Skizze>;
+
+std::string entitaeten(std::string_view text)
+{
+    static const std::pair<std::string_view, std::string_view> namen[] = {
+        {"&amp;", "&"}, {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&#39;", "'"}, {"&nbsp;", "\u00A0"}};
+    std::string klar;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        bool ersetzt = false;
+        if (text[i] == '&') {
+            for (const auto& [name, zeichen] : namen) {
+                if (text.compare(i, name.size(), name) == 0) {
+                    klar += zeichen;
+                    i += name.size() - 1;
+                    ersetzt = true;
+                    break;
+                }
+            }
+        }
+        if (!ersetzt)
+            klar += text[i];
+    }
+    return klar;
+}
+
+std::string attribut(std::string_view tag, std::string_view name)
+{
+    const std::string muster = " " + std::string(name) + "=\"";
+    const std::size_t von = tag.find(muster);
+    if (von == std::string_view::npos)
+        return {};
+    const std::size_t anfang = von + muster.size();
+    return std::string(tag.substr(anfang, tag.find('"', anfang) - anfang));
+}
+
+class Leser {
+public:
+    explicit Leser(std::string_view html) : html_(html) {}
+
+    std::vector<Block> bloecke()
+    {
+        std::vector<Block> bloecke;
+        while (pos_ < html_.size()) {
+            if (html_[pos_] != '<') {
+                ++pos_; // the line breaks between blocks
+                continue;
+            }
+            const std::string_view tag = naechsterTag();
+            const std::string name = tagname(tag);
+            if (name == "table")
+                bloecke.emplace_back(tabelle(tag));
+            else if (name == "figure")
+                bloecke.emplace_back(figur(tag));
+            else if (name == "h1" || name == "h2" || name == "p")
+                bloecke.emplace_back(absatz(name, tag));
+        }
+        return bloecke;
+    }
+
+private:
+    std::string_view naechsterTag()
+    {
+        const std::size_t ende = html_.find('>', pos_);
+        const std::string_view tag = html_.substr(pos_, ende - pos_ + 1);
+        pos_ = ende + 1;
+        return tag;
+    }
+
+    static std::string tagname(std::string_view tag)
+    {
+        std::size_t i = 1;
+        std::string name;
+        if (i < tag.size() && tag[i] == '/')
+            name += tag[i++];
+        while (i < tag.size() && std::isalnum(static_cast<unsigned char>(tag[i])))
+            name += tag[i++];
+        return name;
+    }
+
+    Absatz leer(const std::string& name, std::string_view tag)
+    {
+        Absatz a;
+        const std::string klasse = attribut(tag, "class");
+        if (name == "h1") {
+            a.groesse = 14;
+            a.fett = true;
+            a.danach = 0;
+        } else if (name == "h2") {
+            a.groesse = 11;
+            a.fett = true;
+            a.davor = 6;
+            a.danach = 1.5;
+            a.mitNaechstem = true;
+        } else if (klasse == "achtung") {
+            a.groesse = 12;
+        }
+        a.zeilen = klasse == "zeilen";
+        return a;
+    }
+
+    // Text and inline elements up to the element's end tag; `stil` holds the
+    // open b, small, sub and sup.
+    void inhalt(Absatz& a, const std::string& ende)
+    {
+        bool fett = false, klein = false, umbruch = false;
+        int lage = 0;
+        while (pos_ < html_.size()) {
+            if (html_[pos_] != '<') {
+                const std::size_t bis = std::min(html_.find('<', pos_), html_.size());
+                a.stuecke.push_back({entitaeten(html_.substr(pos_, bis - pos_)), fett, klein, lage, umbruch});
+                umbruch = false;
+                pos_ = bis;
+                continue;
+            }
+            const std::size_t merke = pos_;
+            const std::string_view tag = naechsterTag();
+            const std::string name = tagname(tag);
+            if (name == ende || name == "p" || name == "table" || name == "/td") {
+                if (name != ende)
+                    pos_ = merke; // a block in a cell ends the cell's loose text
+                return;
+            }
+            if (name == "b")
+                fett = true;
+            else if (name == "/b")
+                fett = false;
+            else if (name == "small")
+                klein = true;
+            else if (name == "/small")
+                klein = false;
+            else if (name == "sub")
+                lage = -1;
+            else if (name == "sup")
+                lage = 1;
+            else if (name == "/sub" || name == "/sup")
+                lage = 0;
+            else if (name == "br")
+                umbruch = true;
+        }
+    }
+
+    Absatz absatz(const std::string& name, std::string_view tag)
+    {
+        Absatz a = leer(name, tag);
+        inhalt(a, "/" + name);
+        return a;
+    }
+
+    Tabelle tabelle(std::string_view tag)
+    {
+        Tabelle t;
+        const std::string rahmen = attribut(tag, "border");
+        t.rahmen = rahmen.empty() ? 0 : std::stod(rahmen);
+        const std::string polster = attribut(tag, "cellpadding");
+        t.polster = polster.empty() ? 1 : std::stod(polster) * 0.75;
+        t.unterschrift = attribut(tag, "class") == "unterschrift";
+        while (pos_ < html_.size()) {
+            const std::size_t naechster = html_.find('<', pos_);
+            if (naechster == std::string_view::npos)
+                break;
+            pos_ = naechster;
+            const std::string_view z = naechsterTag();
+            const std::string name = tagname(z);
+            if (name == "/table")
+                break;
+            if (name == "tr")
+                t.zeilen.emplace_back();
+            else if (name == "td" && !t.zeilen.empty())
+                t.zeilen.back().push_back(zelle(z));
+        }
+        return t;
+    }
+
+    Zelle zelle(std::string_view tag)
+    {
+        Zelle z;
+        const std::string anteil = attribut(tag, "width");
+        if (!anteil.empty())
+            z.anteil = std::stod(anteil) / 100;
+        const std::string spalten = attribut(tag, "colspan");
+        if (!spalten.empty())
+            z.spalten = std::stoi(spalten);
+        while (pos_ < html_.size()) {
+            if (html_[pos_] != '<' || tagname(html_.substr(pos_, 4)) == "b" || tagname(html_.substr(pos_, 4)) == "br") {
+                Absatz lose;
+                inhalt(lose, "/td");
+                if (!lose.stuecke.empty())
+                    z.absaetze.push_back(lose);
+                if (pos_ >= 4 && html_.substr(pos_ - 5, 5) == "</td>")
+                    return z;
+                continue;
+            }
+            const std::string_view t = naechsterTag();
+            const std::string name = tagname(t);
+            if (name == "/td")
+                return z;
+            if (name == "h1" || name == "h2" || name == "p")
+                z.absaetze.push_back(absatz(name, t));
+        }
+        return z;
+    }
+
+    Skizze figur(std::string_view tag)
+    {
+        const std::size_t ende = html_.find("</figure>", pos_);
+        pos_ = ende == std::string_view::npos ? html_.size() : ende + 9;
+        return {std::stoi(attribut(tag, "data-lastfall"))};
+    }
+
+    std::string_view html_;
+    std::size_t pos_ = 0;
+};
+
+// --- Lines: words broken at blanks, a word wider than the line broken
+// anywhere (a number of three hundred digits).
+
+struct Teil {
+    std::string text;
+    Schnitt schnitt;
+    double groesse;
+    double hebung; // of the baseline, upwards
+    double breite;
+};
+
+struct Wort {
+    std::vector<Teil> teile;
+    double breite = 0;
+    bool blank = false;
+    bool umbruch = false;
+};
+
+struct Zeile {
+    std::vector<Textlauf> laeufe; // x from the line's start, y from its top
+    double hoehe = 0;
+};
+
+constexpr double zeilenabstand = 1.15;
+
+double groesseVon(const Absatz& a, const Stueck& s)
+{
+    const double g = s.klein ? a.groesse * 0.8 : a.groesse;
+    return s.lage ? g * 0.7 : g;
+}
+
+std::vector<Wort> woerter(const Absatz& a)
+{
+    std::vector<Wort> woerter;
+    bool neuesWort = true;
+    for (const Stueck& s : a.stuecke) {
+        const Schnitt schnitt = s.fett || a.fett ? Schnitt::fett : Schnitt::normal;
+        const double groesse = groesseVon(a, s);
+        const double hebung = s.lage < 0 ? -a.groesse * 0.2 : s.lage > 0 ? a.groesse * 0.35 : 0;
+        if (s.umbruch) {
+            woerter.push_back({{}, 0, false, true});
+            neuesWort = true;
+        }
+        std::string text = s.text;
+        if (!a.zeilen) {
+            for (char& c : text)
+                if (c == '\n' || c == '\t' || c == '\r')
+                    c = ' ';
+        }
+        std::size_t i = 0;
+        while (i < text.size()) {
+            if (text[i] == ' ') {
+                if (a.zeilen || woerter.empty() || !woerter.back().blank) {
+                    const double b = Satzschrift::von(schnitt).breite(" ", groesse);
+                    woerter.push_back({{{" ", schnitt, groesse, hebung, b}}, b, true, false});
+                }
+                neuesWort = true;
+                ++i;
+                continue;
+            }
+            const std::size_t bis = std::min(text.find(' ', i), text.size());
+            const std::string stueck = text.substr(i, bis - i);
+            const double b = Satzschrift::von(schnitt).breite(stueck, groesse);
+            if (neuesWort || woerter.empty() || woerter.back().blank || woerter.back().umbruch)
+                woerter.push_back({});
+            woerter.back().teile.push_back({stueck, schnitt, groesse, hebung, b});
+            woerter.back().breite += b;
+            neuesWort = false;
+            i = bis;
+        }
+    }
+    return woerter;
+}
+
+// A word wider than the line, cut into pieces that fit.
+std::vector<Wort> zerlegt(const Wort& w, double breite)
+{
+    std::vector<Wort> stuecke(1);
+    for (const Teil& t : w.teile) {
+        const Satzschrift& schrift = Satzschrift::von(t.schnitt);
+        std::string text;
+        double b = 0;
+        const std::u32string zeichen = Zeichen(t.text);
+        std::size_t byte = 0;
+        for (const char32_t c : zeichen) {
+            std::size_t n = 1;
+            const unsigned char erstes = static_cast<unsigned char>(t.text[byte]);
+            if (erstes >= 0xF0)
+                n = 4;
+            else if (erstes >= 0xE0)
+                n = 3;
+            else if (erstes >= 0xC0)
+                n = 2;
+            const double cb = schrift.breite(c) * t.groesse / 1000;
+            if (stuecke.back().breite + b + cb > breite && (b > 0 || stuecke.back().breite > 0)) {
+                if (!text.empty()) {
+                    stuecke.back().teile.push_back({text, t.schnitt, t.groesse, t.hebung, b});
+                    stuecke.back().breite += b;
+                }
+                stuecke.emplace_back();
+                text.clear();
+                b = 0;
+            }
+            text += t.text.substr(byte, n);
+            b += cb;
+            byte += n;
+        }
+        if (!text.empty()) {
+            stuecke.back().teile.push_back({text, t.schnitt, t.groesse, t.hebung, b});
+            stuecke.back().breite += b;
+        }
+    }
+    return stuecke;
+}
+
+std::vector<Zeile> zeilen(const Absatz& a, double breite)
+{
+    const Satzschrift& schrift = Satzschrift::von(a.fett ? Schnitt::fett : Schnitt::normal);
+    const double hoehe = (schrift.oberlaenge() + schrift.unterlaenge()) / 1000 * a.groesse * zeilenabstand;
+    const double grundlinie = schrift.oberlaenge() / 1000 * a.groesse + (zeilenabstand - 1) / 2 * hoehe / zeilenabstand;
+    std::vector<Zeile> zeilen(1);
+    double x = 0;
+    // A piece that goes on where the run before it ends, in its face, size
+    // and height, joins it: one run for a line of one style, as the PDF
+    // draws it without kerning.
+    double ende = -1;
+    const auto setzen = [&](const Wort& w) {
+        for (const Teil& t : w.teile) {
+            std::vector<Textlauf>& laeufe = zeilen.back().laeufe;
+            const double y = grundlinie - t.hebung;
+            if (!laeufe.empty() && ende == x && laeufe.back().schnitt == t.schnitt && laeufe.back().groesse == t.groesse
+                && laeufe.back().y == y)
+                laeufe.back().text += t.text;
+            else
+                laeufe.push_back({x, y, t.groesse, t.schnitt, t.text});
+            x += t.breite;
+            ende = x;
+        }
+    };
+    std::vector<Wort> alle = woerter(a);
+    for (std::size_t i = 0; i < alle.size(); ++i) {
+        const Wort& w = alle[i];
+        if (w.umbruch) {
+            zeilen.emplace_back();
+            x = 0;
+            ende = -1;
+            continue;
+        }
+        if (w.blank) {
+            // A blank at a line's start or end is not drawn, except where the
+            // paragraph keeps its blanks.
+            if (x > 0 || a.zeilen)
+                setzen(w);
+            continue;
+        }
+        if (x + w.breite > breite && x > 0) {
+            zeilen.emplace_back();
+            x = 0;
+            ende = -1;
+        }
+        if (w.breite > breite) {
+            const std::vector<Wort> stuecke = zerlegt(w, breite);
+            for (std::size_t k = 0; k < stuecke.size(); ++k) {
+                if (k > 0) {
+                    zeilen.emplace_back();
+                    x = 0;
+                    ende = -1;
+                }
+                setzen(stuecke[k]);
+            }
+            continue;
+        }
+        setzen(w);
+    }
+    // Blanks that end a line are not drawn.
+    for (Zeile& z : zeilen) {
+        while (!z.laeufe.empty()) {
+            std::string& text = z.laeufe.back().text;
+            text.erase(text.find_last_not_of(' ') + 1);
+            if (!text.empty())
+                break;
+            z.laeufe.pop_back();
+        }
+        z.hoehe = hoehe;
+    }
+    return zeilen;
+}
+
+// --- The flow: everything in the body as rows that a page break may fall
+// between, each with what it draws relative to its top.
+
+struct Reihe {
+    double davor = 0; // space above, dropped at a page's top
+    double hoehe = 0;
+    Seite inhalt;
+    bool mitNaechster = false;
+    int kasten = -1; // the box it belongs to
+};
+
+void verschieben(Seite& s, double dx, double dy)
+{
+    for (Textlauf& t : s.texte) {
+        t.x += dx;
+        t.y += dy;
+    }
+    for (Strich& l : s.striche) {
+        l.x1 += dx;
+        l.x2 += dx;
+        l.y1 += dy;
+        l.y2 += dy;
+    }
+    for (Flaeche& f : s.flaechen)
+        for (Punkt& p : f.punkte) {
+            p.x += dx;
+            p.y += dy;
+        }
+}
+
+void anhaengen(Seite& ziel, const Seite& quelle)
+{
+    ziel.texte.insert(ziel.texte.end(), quelle.texte.begin(), quelle.texte.end());
+    ziel.striche.insert(ziel.striche.end(), quelle.striche.begin(), quelle.striche.end());
+    ziel.flaechen.insert(ziel.flaechen.end(), quelle.flaechen.begin(), quelle.flaechen.end());
+}
+
+// A paragraph's lines, one row each.
+std::vector<Reihe> reihen(const Absatz& a, double breite)
+{
+    std::vector<Reihe> reihen;
+    const std::vector<Zeile> z = zeilen(a, breite);
+    for (std::size_t i = 0; i < z.size(); ++i) {
+        Reihe r;
+        r.davor = i == 0 ? a.davor : 0;
+        r.hoehe = z[i].hoehe + (i + 1 == z.size() ? a.danach : 0);
+        r.inhalt.texte = z[i].laeufe;
+        r.mitNaechster = a.mitNaechstem;
+        reihen.push_back(std::move(r));
+    }
+    // A paragraph of two or more lines leaves none alone at a page's end;
+    // the result lines, as the window shows them, stay together.
+    if (reihen.size() > 1)
+        reihen.front().mitNaechster = true;
+    for (std::size_t i = 0; a.zeilen && i + 1 < reihen.size(); ++i)
+        reihen[i].mitNaechster = true;
+    return reihen;
+}
+
+// A cell's paragraphs set one below the other, as one block.
+Seite zellsatz(const Zelle& z, double breite, double& hoehe)
+{
+    Seite s;
+    double y = 0;
+    bool erste = true;
+    for (const Absatz& a : z.absaetze) {
+        if (!erste)
+            y += a.davor;
+        erste = false;
+        for (const Zeile& zeile : zeilen(a, breite)) {
+            Seite teil;
+            teil.texte = zeile.laeufe;
+            verschieben(teil, 0, y);
+            anhaengen(s, teil);
+            y += zeile.hoehe;
+        }
+        y += a.danach;
+    }
+    hoehe = y;
+    return s;
+}
+
+std::vector<double> spaltenbreiten(const Tabelle& t, double breite)
+{
+    std::size_t anzahl = 0;
+    for (const auto& zeile : t.zeilen) {
+        std::size_t n = 0;
+        for (const Zelle& z : zeile)
+            n += z.spalten;
+        anzahl = std::max(anzahl, n);
+    }
+    std::vector<double> anteile(anzahl, 0);
+    for (const auto& zeile : t.zeilen) {
+        std::size_t spalte = 0;
+        for (const Zelle& z : zeile) {
+            if (z.spalten == 1 && z.anteil > 0)
+                anteile[spalte] = z.anteil;
+            spalte += z.spalten;
+        }
+    }
+    double vergeben = 0;
+    std::size_t offen = 0;
+    for (const double a : anteile) {
+        vergeben += a;
+        offen += a == 0;
+    }
+    std::vector<double> breiten;
+    for (const double a : anteile)
+        breiten.push_back(breite * (a > 0 ? a : std::max(0.0, 1 - vergeben) / static_cast<double>(offen)));
+    return breiten;
+}
+
+// A table's rows: a box of one cell (the warnings, a sentence in place of
+// the signatures) row by row of its lines, so that it may flow on; a table of
+// several cells row by row of its own rows, each whole.
+std::vector<Reihe> reihen(const Tabelle& t, double breite, int kasten)
+{
+    std::vector<Reihe> alle;
+    const double linie = t.rahmen >= 2 ? 1.5 : 0.5;
+    if (t.zeilen.size() == 1 && t.zeilen.front().size() == 1) {
+        const Zelle& z = t.zeilen.front().front();
+        const double innen = breite - 2 * t.polster - 2 * linie;
+        for (const Absatz& a : z.absaetze) {
+            std::vector<Reihe> teil = reihen(a, innen);
+            for (Reihe& r : teil) {
+                verschieben(r.inhalt, t.polster + linie, 0);
+                r.kasten = kasten;
+                alle.push_back(std::move(r));
+            }
+        }
+        if (!alle.empty()) {
+            alle.front().davor = 0;
+            alle.front().hoehe += t.polster + linie;
+            verschieben(alle.front().inhalt, 0, t.polster + linie);
+            alle.back().hoehe += t.polster + linie;
+            alle.front().mitNaechster = true;
+        }
+        return alle;
+    }
+    const std::vector<double> spalten = spaltenbreiten(t, breite);
+    for (const auto& zeile : t.zeilen) {
+        Reihe r;
+        std::vector<std::pair<double, double>> raender; // x and width of each cell
+        std::vector<Seite> inhalte;
+        std::vector<double> hoehen;
+        double x = 0;
+        std::size_t spalte = 0;
+        for (const Zelle& z : zeile) {
+            double w = 0;
+            for (int k = 0; k < z.spalten && spalte < spalten.size(); ++k)
+                w += spalten[spalte++];
+            double h = 0;
+            Seite s = zellsatz(z, w - 2 * t.polster, h);
+            verschieben(s, x + t.polster, t.polster);
+            inhalte.push_back(std::move(s));
+            hoehen.push_back(h + 2 * t.polster);
+            raender.emplace_back(x, w);
+            x += w;
+        }
+        r.hoehe = hoehen.empty() ? 0 : *std::max_element(hoehen.begin(), hoehen.end());
+        for (const Seite& s : inhalte)
+            anhaengen(r.inhalt, s);
+        if (t.rahmen > 0) {
+            for (const auto& [zx, zw] : raender) {
+                r.inhalt.striche.push_back({zx, 0, zx + zw, 0, linie});
+                r.inhalt.striche.push_back({zx, r.hoehe, zx + zw, r.hoehe, linie});
+                r.inhalt.striche.push_back({zx, 0, zx, r.hoehe, linie});
+                r.inhalt.striche.push_back({zx + zw, 0, zx + zw, r.hoehe, linie});
+            }
+        }
+        alle.push_back(std::move(r));
+    }
+    if (t.unterschrift)
+        for (Reihe& r : alle)
+            r.mitNaechster = true;
+    if (!alle.empty())
+        alle.back().mitNaechster = t.unterschrift ? false : alle.back().mitNaechster;
+    return alle;
+}
+
+// --- The title blocks: the whole one on the first page, a line of the
+// project, the part and the page on every further page.
+
+Absatz einfach(const std::string& text, double groesse = 10, bool fett = false)
+{
+    Absatz a;
+    a.stuecke.push_back({text});
+    a.groesse = groesse;
+    a.fett = fett;
+    a.danach = 0;
+    return a;
+}
+
+Zelle zelle(const std::string& text, double anteil = 0, int spalten = 1, bool fett = false, double groesse = 10)
+{
+    Zelle z;
+    z.absaetze.push_back(einfach(text, groesse, fett));
+    z.anteil = anteil;
+    z.spalten = spalten;
+    return z;
+}
+
+std::string seitenzahl(std::size_t k, std::size_t n)
+{
+    return "Seite " + std::to_string(k) + " von " + std::to_string(n);
+}
+
+Tabelle titelblock(const Berichtsinhalt& d, std::size_t n)
+{
+    Tabelle t;
+    t.rahmen = 1;
+    t.polster = 3;
+    t.zeilen.push_back({zelle("Schneelast nach ÖNORM B 4013", 0, 3, true, 14), zelle(seitenzahl(1, n))});
+    const std::vector<Titelangabe> rechts = Titelangaben(d);
+    std::size_t i = 0;
+    for (const Titelfeld& feld : Titelfelder) {
+        if (feld.zeilen != 1)
+            continue;
+        const std::string eintrag(Anfang(d.titel.*feld.eintrag, feld.zeichen));
+        const bool gekuerzt = eintrag.size() < (d.titel.*feld.eintrag).size();
+        const bool erste = i == 0;
+        t.zeilen.push_back({zelle(feld.name, erste ? 0.16 : 0), zelle(eintrag + (gekuerzt ? "…" : ""), erste ? 0.36 : 0),
+                            zelle(rechts[i].name, erste ? 0.12 : 0), zelle(rechts[i].wert, erste ? 0.36 : 0)});
+        ++i;
+    }
+    return t;
+}
+
+Tabelle kurztitel(const Berichtsinhalt& d, std::size_t k, std::size_t n)
+{
+    std::string wer;
+    for (const std::string* teil : {&d.titel.projekt, &d.titel.bauteil}) {
+        const std::string text(Anfang(*teil, 60));
+        if (!text.empty())
+            wer += (wer.empty() ? "" : " – ") + text + (text.size() < teil->size() ? "…" : "");
+    }
+    Tabelle t;
+    t.rahmen = 1;
+    t.polster = 3;
+    t.zeilen.push_back({zelle("Schneelast nach ÖNORM B 4013", 0.34, 1, true), zelle(wer, 0.36),
+                        zelle(Berichtsdatum(d.zeitpunkt), 0.15), zelle(seitenzahl(k, n), 0.15)});
+    return t;
+}
+
+double hoeheVon(const std::vector<Reihe>& reihen)
+{
+    double h = 0;
+    for (const Reihe& r : reihen)
+        h += r.davor + r.hoehe;
+    return h;
+}
+
+// Rows placed from y down; returns where they end.
+double setzen(Seite& seite, const std::vector<Reihe>& reihen, double x, double y, bool seitenanfang)
+{
+    for (std::size_t i = 0; i < reihen.size(); ++i) {
+        if (!(seitenanfang && i == 0))
+            y += reihen[i].davor;
+        Seite teil = reihen[i].inhalt;
+        verschieben(teil, x, y);
+        anhaengen(seite, teil);
+        y += reihen[i].hoehe;
+    }
+    return y;
+}
+
+} // namespace
+
+Berichtsseiten Berichtssatz(const Berichtsinhalt& d)
+{
+    return Berichtssatz(d, Berichtskoerper(d));
+}
+
+Berichtsseiten Berichtssatz(const Berichtsinhalt& d, std::string_view koerper)
+{
+    constexpr double rand = Berichtsseiten::rand;
+    constexpr double breite = Berichtsseiten::breite - 2 * rand;
+    constexpr double unten = Berichtsseiten::hoehe - rand;
+    constexpr double abstand = 8; // below a title block
+
+    std::vector<Reihe> fluss;
+    int kaesten = 0;
+    // The load cases' sketches side by side in one row, after the sentence
+    // that names the last of them.
+    std::vector<int> skizzen;
+    const auto skizzenreihe = [&]() {
+        if (skizzen.empty())
+            return;
+        const double w = std::min(240.0, breite / static_cast<double>(skizzen.size()));
+        Reihe r;
+        for (std::size_t i = 0; i < skizzen.size(); ++i) {
+            double h = 0;
+            Seite s = Lastskizze(d, skizzen[i], w, h, [](std::string_view text, Schnitt schnitt, double groesse) {
+                return Satzschrift::von(schnitt).breite(text, groesse);
+            });
+            verschieben(s, w * static_cast<double>(i), 0);
+            anhaengen(r.inhalt, s);
+            r.hoehe = std::max(r.hoehe, h + 4);
+        }
+        if (!fluss.empty())
+            fluss.back().mitNaechster = true;
+        fluss.push_back(std::move(r));
+        skizzen.clear();
+    };
+    for (const Block& b : Leser(koerper).bloecke()) {
+        std::vector<Reihe> neu;
+        if (const auto* a = std::get_if<Absatz>(&b)) {
+            neu = reihen(*a, breite);
+        } else if (const auto* t = std::get_if<Tabelle>(&b)) {
+            neu = reihen(*t, breite, t->rahmen >= 2 ? kaesten++ : -1);
+            if (!neu.empty())
+                neu.front().davor = 2;
+            if (!neu.empty())
+                neu.back().hoehe += 3;
+        } else {
+            skizzen.push_back(std::get<Skizze>(b).lastfall);
+            continue;
+        }
+        skizzenreihe();
+        // The signatures take the line before them along, so that they never
+        // stand alone at a page's top.
+        if (const auto* t = std::get_if<Tabelle>(&b); t && t->unterschrift && fluss.size() >= 2)
+            fluss[fluss.size() - 2].mitNaechster = true;
+        fluss.insert(fluss.end(), std::make_move_iterator(neu.begin()), std::make_move_iterator(neu.end()));
+    }
+
+    skizzenreihe();
+
+    // Pages: rows as long as they fit; where one does not, the rows before
+    // it that keep with the next go along to the next page.
+    const double oben1 = rand + hoeheVon(reihen(titelblock(d, 1), breite, -1)) + abstand;
+    const double obenN = rand + hoeheVon(reihen(kurztitel(d, 1, 1), breite, -1)) + abstand;
+    std::vector<std::vector<std::size_t>> seiten(1);
+    double y = oben1;
+    for (std::size_t i = 0; i < fluss.size(); ++i) {
+        const bool anfang = seiten.back().empty();
+        const double noetig = (anfang ? 0 : fluss[i].davor) + fluss[i].hoehe;
+        if (!anfang && y + noetig > unten) {
+            std::vector<std::size_t> mit;
+            while (!seiten.back().empty() && fluss[seiten.back().back()].mitNaechster
+                   && seiten.back().size() > 1) {
+                mit.insert(mit.begin(), seiten.back().back());
+                seiten.back().pop_back();
+            }
+            seiten.emplace_back(mit);
+            y = obenN;
+            for (const std::size_t k : mit)
+                y += (k == mit.front() ? 0 : fluss[k].davor) + fluss[k].hoehe;
+            --i;
+            continue;
+        }
+        seiten.back().push_back(i);
+        y += noetig;
+    }
+
+    Berichtsseiten ergebnis;
+    const std::size_t n = seiten.size();
+    for (std::size_t k = 0; k < n; ++k) {
+        Seite seite;
+        const std::vector<Reihe> kopf = k == 0 ? reihen(titelblock(d, n), breite, -1) : reihen(kurztitel(d, k + 1, n), breite, -1);
+        double yy = setzen(seite, kopf, rand, rand, true) + abstand;
+        // Boxes: a frame around their rows on each page.
+        std::vector<std::pair<double, double>> rahmen(kaesten, {-1, -1});
+        bool erste = true;
+        for (const std::size_t i : seiten[k]) {
+            if (!erste)
+                yy += fluss[i].davor;
+            erste = false;
+            Seite teil = fluss[i].inhalt;
+            verschieben(teil, rand, yy);
+            anhaengen(seite, teil);
+            if (fluss[i].kasten >= 0) {
+                auto& [von, bis] = rahmen[fluss[i].kasten];
+                if (von < 0)
+                    von = yy;
+                bis = yy + fluss[i].hoehe;
+            }
+            yy += fluss[i].hoehe;
+        }
+        for (const auto& [von, bis] : rahmen) {
+            if (von < 0)
+                continue;
+            const double l = 1.5, h = l / 2;
+            seite.striche.push_back({rand + h, von + h, rand + breite - h, von + h, l});
+            seite.striche.push_back({rand + h, bis - h, rand + breite - h, bis - h, l});
+            seite.striche.push_back({rand + h, von, rand + h, bis, l});
+            seite.striche.push_back({rand + breite - h, von, rand + breite - h, bis, l});
+        }
+        ergebnis.seiten.push_back(std::move(seite));
+    }
+    return ergebnis;
+}

@@ -1,0 +1,197 @@
+#include "Lastskizze.h"
+
+#include "Formeltext.h"
+#include "Html.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+
+namespace {
+
+const std::string MU1 = "µ<sub>1</sub> · s<sub>0</sub>";
+const std::string MU2 = "µ<sub>2</sub> · s<sub>0</sub>";
+const std::string KN = " kN/m²";
+// The labels' coefficients: "µ1 · s0 = ", the digits set as subscripts
+// where the sketch draws the label (beschriften).
+const std::string mu1 = "µ1 · s0 = ";
+const std::string mu2 = "µ2 · s0 = ";
+
+constexpr double skizzenbreite = 240;
+constexpr double dachhoehe = 26;   // at most, for steep roofs
+constexpr double lasthoehe = 18;   // of the largest load
+constexpr double schrift = 7.5;
+constexpr double grau = 0.82;
+
+// A label with its coefficient's digits lowered as subscripts: runs from x
+// on the baseline y; returns the width.
+double beschriftung(Seite& s, const std::string& text, double x, double y, bool messen, const Textmass& mass)
+{
+    double breite = 0;
+    const auto lauf = [&](const std::string& teil, bool tief) {
+        const double g = tief ? schrift * 0.7 : schrift;
+        if (!messen)
+            s.texte.push_back({x + breite, y + (tief ? schrift * 0.2 : 0), g, Schnitt::normal, teil});
+        breite += mass(teil, Schnitt::normal, g);
+    };
+    // "µ1 · s0 = …": the digit after µ and after s is an index.
+    if (text.size() > 8 && text.compare(0, 2, "µ") == 0) {
+        lauf("µ", false);
+        lauf(text.substr(2, 1), true);
+        lauf(" · s", false);
+        lauf(text.substr(std::string("µ1 · s").size(), 1), true);
+        lauf(text.substr(std::string("µ1 · s0").size()), false);
+    } else {
+        lauf(text, false);
+    }
+    return breite;
+}
+
+} // namespace
+
+std::vector<Lastfall> Lastfaelle(const Berichtsinhalt& d)
+{
+    if (!d.weg.dach)
+        return {};
+    const Dachschritt& dach = *d.weg.dach;
+    const double a = d.werte.s;
+    const double b = dach.mu2s0.value_or(0);
+    if (!std::isfinite(a) || !std::isfinite(b))
+        return {};
+    const Formeltext f(berichtstrenner);
+    const std::string wa = f.last(a) + KN;
+    const std::string wb = f.last(b) + KN;
+    switch (dach.dach) {
+    case Dachform::Pultdach:
+        return {{1, "Lastfall 1: " + MU1 + " = " + wa + " gleichmäßig über die ganze Dachfläche.",
+                 {{a, a, mu1 + wa, ""}}}};
+    case Dachform::Satteldach:
+        return {{1, "Lastfall 1: " + MU1 + " = " + wa + " auf beiden Dachhälften.",
+                 {{a, a, mu1 + wa, ""}, {a, a, mu1 + wa, ""}}},
+                {2, "Lastfall 2: " + MU1 + " = " + wa + " auf der einen, " + MU2 + " = " + wb
+                        + " auf der anderen Dachhälfte (und umgekehrt).",
+                 {{a, a, mu1 + wa, ""}, {b, b, mu2 + wb, ""}}}};
+    case Dachform::Kehldach:
+        return {{1, "Lastfall 1: von " + MU1 + " = " + wa + " an der Traufe linear ansteigend auf " + MU2 + " = " + wb
+                        + " in der Kehle.",
+                 {{a, b, mu1 + wa, mu2 + wb}, {b, a, "", mu1 + wa}}}};
+    case Dachform::Sheddach:
+        break;
+    }
+    return {{1, "Lastfall 1: in jedem Shed von " + MU2 + " = " + wb + " am Fuß der Dachfläche linear abfallend auf "
+                    + MU1 + " = " + wa + " am First.",
+             {{b, a, mu2 + wb, mu1 + wa}, {b, a, "", ""}, {b, a, "", ""}}}};
+}
+
+Seite Lastskizze(const Berichtsinhalt& d, int nummer, double breite, double& hoehe, const Textmass& mass)
+{
+    Seite s;
+    hoehe = 0;
+    const std::vector<Lastfall> faelle = Lastfaelle(d);
+    const auto fall = std::find_if(faelle.begin(), faelle.end(), [nummer](const Lastfall& l) { return l.nummer == nummer; });
+    if (fall == faelle.end())
+        return s;
+    const Dachschritt& dach = *d.weg.dach;
+    const double x0 = 8;
+    const double w = breite - 2 * x0;
+    const double steigung = std::tan(std::clamp(dach.alpha, 0.0, 89.0) * std::numbers::pi / 180);
+    const std::size_t teile = fall->teile.size();
+    const double teilbreite = w / static_cast<double>(teile);
+
+    // The roof: each part (a half of a Satteldach or Kehldach, a shed, the
+    // whole Pultdach) rises over its width by the pitch, up to the height a
+    // sketch takes.
+    const double anstieg = std::min(steigung * teilbreite, dachhoehe);
+    const double lastgrund = schrift * 2.4 + lasthoehe;
+    const double traufe = lastgrund + 5 + anstieg;
+    std::vector<Punkt> dachlinie;
+    switch (dach.dach) {
+    case Dachform::Pultdach:
+        dachlinie = {{x0, traufe}, {x0 + w, traufe - anstieg}};
+        break;
+    case Dachform::Satteldach:
+        dachlinie = {{x0, traufe}, {x0 + w / 2, traufe - anstieg}, {x0 + w, traufe}};
+        break;
+    case Dachform::Kehldach:
+        dachlinie = {{x0, traufe - anstieg}, {x0 + w / 2, traufe}, {x0 + w, traufe - anstieg}};
+        break;
+    case Dachform::Sheddach:
+        for (std::size_t i = 0; i < teile; ++i) {
+            const double xa = x0 + teilbreite * static_cast<double>(i);
+            dachlinie.push_back({xa, traufe});
+            dachlinie.push_back({xa + teilbreite, traufe - anstieg});
+            if (i + 1 < teile)
+                dachlinie.push_back({xa + teilbreite, traufe});
+        }
+        break;
+    }
+    for (std::size_t i = 0; i + 1 < dachlinie.size(); ++i)
+        s.striche.push_back({dachlinie[i].x, dachlinie[i].y, dachlinie[i + 1].x, dachlinie[i + 1].y, 1.2});
+    // The walls at both ends, down to the ground.
+    const double boden = traufe + 10;
+    s.striche.push_back({dachlinie.front().x, dachlinie.front().y, x0, boden, 0.8});
+    s.striche.push_back({dachlinie.back().x, dachlinie.back().y, x0 + w, boden, 0.8});
+    s.striche.push_back({x0 - 6, boden, x0 + w + 6, boden, 0.4});
+
+    // The load over the roof's plan, to scale: grey on a common base.
+    double groesste = 0;
+    for (const Lastfall::Teil& t : fall->teile)
+        groesste = std::max({groesste, std::fabs(t.links), std::fabs(t.rechts)});
+    const double massstab = groesste > 0 ? lasthoehe / groesste : 0;
+    for (std::size_t i = 0; i < teile; ++i) {
+        const Lastfall::Teil& t = fall->teile[i];
+        const double xa = x0 + teilbreite * static_cast<double>(i);
+        const double xb = xa + teilbreite;
+        const double ya = lastgrund - std::fabs(t.links) * massstab;
+        const double yb = lastgrund - std::fabs(t.rechts) * massstab;
+        s.flaechen.push_back({{{xa, lastgrund}, {xa, ya}, {xb, yb}, {xb, lastgrund}}, grau, 0.6});
+        const double bl = beschriftung(s, t.beschriftungLinks, 0, 0, true, mass);
+        const double br = beschriftung(s, t.beschriftungRechts, 0, 0, true, mass);
+        if (t.beschriftungRechts.empty()) {
+            if (!t.beschriftungLinks.empty())
+                beschriftung(s, t.beschriftungLinks, std::clamp((xa + xb - bl) / 2, 0.0, breite - bl),
+                             std::min(ya, yb) - 2.5, false, mass);
+            continue;
+        }
+        // A rising load: a label at each end; where the two would meet, the
+        // right one goes a line up.
+        beschriftung(s, t.beschriftungLinks, std::max(0.0, xa), ya - 2.5, false, mass);
+        const bool treffen = xa + bl + 4 > xb - br && std::fabs(ya - yb) < schrift + 1;
+        beschriftung(s, t.beschriftungRechts, std::min(xb, breite) - br, yb - 2.5 - (treffen ? schrift + 1 : 0), false, mass);
+    }
+    const std::string unterschrift = "Lastfall " + std::to_string(nummer);
+    const double ub = mass(unterschrift, Schnitt::fett, 8);
+    s.texte.push_back({(breite - ub) / 2, boden + 11, 8, Schnitt::fett, unterschrift});
+    hoehe = boden + 15;
+    return s;
+}
+
+std::string LastskizzeSvg(const Berichtsinhalt& d, int nummer)
+{
+    double hoehe = 0;
+    // Liberation Sans averages about half an em a character in these labels.
+    const Seite s = Lastskizze(d, nummer, skizzenbreite, hoehe, [](std::string_view text, Schnitt, double groesse) {
+        return 0.52 * groesse * static_cast<double>(Zeichenzahl(text));
+    });
+    const auto zahl = [](double x) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.1f", x);
+        return std::string(text);
+    };
+    std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 " + zahl(skizzenbreite) + " "
+        + zahl(hoehe) + "\" width=\"" + zahl(skizzenbreite) + "\" height=\"" + zahl(hoehe) + "\">";
+    for (const Flaeche& f : s.flaechen) {
+        svg += "<polygon points=\"";
+        for (const Punkt& p : f.punkte)
+            svg += zahl(p.x) + "," + zahl(p.y) + " ";
+        svg += "\" fill=\"#d1d1d1\" stroke=\"#000\" stroke-width=\"" + zahl(f.rand) + "\"/>";
+    }
+    for (const Strich& l : s.striche)
+        svg += "<line x1=\"" + zahl(l.x1) + "\" y1=\"" + zahl(l.y1) + "\" x2=\"" + zahl(l.x2) + "\" y2=\"" + zahl(l.y2)
+            + "\" stroke=\"#000\" stroke-width=\"" + zahl(l.breite) + "\"/>";
+    for (const Textlauf& t : s.texte)
+        svg += "<text x=\"" + zahl(t.x) + "\" y=\"" + zahl(t.y) + "\" font-size=\"" + zahl(t.groesse) + "\">" + Html(t.text)
+            + "</text>";
+    return svg + "</svg>";
+}
