@@ -9,15 +9,14 @@
 #include "Fenstermasse.h"
 #include "Form1.h"
 #include "Programmname.h"
+#include "Satzschrift.h"
 
-#include <QBuffer>
 #include <QLineEdit>
-#include <QPainter>
-#include <QPdfWriter>
 #include <QTest>
 #include <QWidget>
 
 #include <benchmark/benchmark.h>
+#include <hpdf.h>
 
 namespace {
 
@@ -55,7 +54,7 @@ Berichtsinhalt bericht(int zone, const std::string& hoehe, int dach, const std::
 {
     Berichtsinhalt inhalt = Berichtsfall(zone, hoehe, dach, neigung, ",");
     inhalt.titel = {"Wohnhaus Muster", "Innsbruck", "Dach, Pos. 1", "DI Muster", "Erste Zeile\nZweite Zeile"};
-    inhalt.zeitpunkt = {2026, 12, 24, 18, 0};
+    inhalt.zeitpunkt = {2026, 12, 24, 18, 0, 60};
     inhalt.programm = Programmname();
     return inhalt;
 }
@@ -69,7 +68,7 @@ void Bericht_Standardwerte(benchmark::State& state)
 BENCHMARK(Bericht_Standardwerte)->Unit(benchmark::kMillisecond);
 
 // A megabyte typed into the pitch, and results of three hundred digits,
-// which shrink the type until the page holds them.
+// which take lines and pages of their own.
 void Bericht_Schlimmstenfalls(benchmark::State& state)
 {
     const Berichtsinhalt daten = bericht(1, "1e150", 1, std::string(1000000, '7'));
@@ -78,18 +77,25 @@ void Bericht_Schlimmstenfalls(benchmark::State& state)
 }
 BENCHMARK(Bericht_Schlimmstenfalls)->Unit(benchmark::kMillisecond);
 
+// The yardstick: one line of text in a PDF from the same library with the
+// same set-up (compression, the UTF-8 encoder, the report's face embedded).
 void Referenz_EinzeiligesPdf(benchmark::State& state)
 {
+    const Satzschrift& schrift = Satzschrift::von(Schnitt::normal);
     for (auto _ : state) {
-        QByteArray pdf;
-        QBuffer puffer(&pdf);
-        puffer.open(QIODevice::WriteOnly);
-        {
-            QPdfWriter schreiber(&puffer);
-            QPainter maler(&schreiber);
-            maler.drawText(100, 100, QStringLiteral("Schneelast nach ÖNORM B 4013"));
-        }
-        benchmark::DoNotOptimize(pdf);
+        HPDF_Doc pdf = HPDF_New(nullptr, nullptr);
+        HPDF_SetCompressionMode(pdf, HPDF_COMP_ALL);
+        HPDF_UseUTFEncodings(pdf);
+        const char* name = HPDF_LoadTTFontFromMemory(pdf, schrift.daten(), static_cast<HPDF_UINT>(schrift.groesse()), HPDF_TRUE);
+        HPDF_Page seite = HPDF_AddPage(pdf);
+        HPDF_Page_SetSize(seite, HPDF_PAGE_SIZE_A4, HPDF_PAGE_PORTRAIT);
+        HPDF_Page_BeginText(seite);
+        HPDF_Page_SetFontAndSize(seite, HPDF_GetFont(pdf, name, "UTF-8"), 10);
+        HPDF_Page_TextOut(seite, 100, 700, "Schneelast nach ÖNORM B 4013");
+        HPDF_Page_EndText(seite);
+        HPDF_SaveToStream(pdf);
+        benchmark::DoNotOptimize(HPDF_GetStreamSize(pdf));
+        HPDF_Free(pdf);
     }
 }
 BENCHMARK(Referenz_EinzeiligesPdf)->Unit(benchmark::kMillisecond);

@@ -7,6 +7,7 @@
 #include "Satzschrift.h"
 
 #include <hpdf.h>
+#include <hpdf_font.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -128,15 +129,26 @@ std::string Berichtsdatei(const Berichtsinhalt& d)
     // Before any font is loaded: the fonts' streams take the mode they are
     // made with, and would stay uncompressed.
     HPDF_SetCompressionMode(pdf, HPDF_COMP_ALL);
+    // The fonts as libharu's HPDF_GetFont makes them, from the document's
+    // own lists: HPDF_GetFont and HPDF_GetEncoder would link the fourteen
+    // standard fonts' metrics and every single-byte encoding, which the
+    // page would download with its first report for nothing.
     HPDF_UseUTFEncodings(pdf);
-    HPDF_SetCurrentEncoder(pdf, "UTF-8");
+    HPDF_Encoder utf8 = HPDF_Doc_FindEncoder(pdf, "UTF-8");
+    if (!utf8)
+        return {};
+    pdf->cur_encoder = utf8;
     HPDF_Font schriften[2] = {};
     for (const Schnitt schnitt : {Schnitt::normal, Schnitt::fett}) {
         const Satzschrift& s = Satzschrift::von(schnitt);
         const char* name = HPDF_LoadTTFontFromMemory(pdf, s.daten(), static_cast<HPDF_UINT>(s.groesse()), HPDF_TRUE);
-        schriften[schnitt == Schnitt::fett] = name ? HPDF_GetFont(pdf, name, "UTF-8") : nullptr;
+        HPDF_FontDef def = name ? HPDF_Doc_FindFontDef(pdf, name) : nullptr;
+        HPDF_Font schrift = def ? HPDF_Type0Font_New(pdf->mmgr, def, utf8, pdf->xref) : nullptr;
+        if (!schrift || HPDF_List_Add(pdf->font_mgr, schrift) != HPDF_OK)
+            return {};
+        schriften[schnitt == Schnitt::fett] = schrift;
     }
-    if (status || !schriften[0] || !schriften[1])
+    if (status)
         return {};
 
     const double h = Berichtsseiten::hoehe;

@@ -435,12 +435,9 @@ std::string verbunden(const std::vector<std::string>& teile, const std::string& 
     return text;
 }
 
-// What a title block entry may take: a table cell for a one-line entry;
-// for the Bemerkung, which may flow onto further pages, enough that a
-// pasted book does not print a hundred of them.
-constexpr std::size_t eintragZeichen = Titelfelder[0].zeichen;
-constexpr std::size_t bemerkungZeilen = Titelfelder[4].zeilen;
-constexpr std::size_t bemerkungZeichen = Titelfelder[4].zeichen;
+// The Bemerkung: the one field of several lines.
+constexpr const Titelfeld& bemerkungsfeld = Titelfelder[4];
+static_assert(bemerkungsfeld.zeilen > 1);
 
 // The title block: the one-line fields on the left, the sheet's own
 // entries on the right, row by row.
@@ -514,11 +511,11 @@ std::string bemerkung(const Titelblatt& t)
     if (zeilen.empty())
         return {};
     std::string text;
-    for (std::size_t i = 0; i < zeilen.size() && i < bemerkungZeilen; ++i)
-        text += (i ? "<br>" : "") + Gekuerzt(zeilen[i], bemerkungZeichen);
-    if (zeilen.size() > bemerkungZeilen)
+    for (std::size_t i = 0; i < zeilen.size() && i < bemerkungsfeld.zeilen; ++i)
+        text += (i ? "<br>" : "") + Gekuerzt(zeilen[i], bemerkungsfeld.zeichen);
+    if (zeilen.size() > bemerkungsfeld.zeilen)
         text += "<br>…";
-    return ueberschrift("Bemerkung") + absatz(text);
+    return ueberschrift(bemerkungsfeld.name) + absatz(text);
 }
 
 // A sheet that describes no real roof is not to be signed: in place of the
@@ -604,24 +601,24 @@ std::string Berichtsdateiname(const Berichtsinhalt& d)
     return name + ".pdf";
 }
 
-std::string Ungedruckt(std::string_view eintrag, bool istBemerkung)
+std::string Ungedruckt(std::string_view eintrag, const Titelfeld& feld)
 {
     const auto anzahl = [](std::size_t n, const char* eins, const char* mehr) {
         return std::to_string(n) + " " + (n == 1 ? eins : mehr);
     };
-    if (!istBemerkung) {
+    if (feld.zeilen == 1) {
         const std::size_t zeichen = Zeichenzahl(eintrag);
-        if (zeichen <= eintragZeichen)
+        if (zeichen <= feld.zeichen)
             return {};
-        return "Nicht gedruckt: " + anzahl(zeichen - eintragZeichen, "Zeichen", "Zeichen") + " am Ende; das Blatt "
-            "nimmt " + std::to_string(eintragZeichen) + " Zeichen.";
+        return "Nicht gedruckt: " + anzahl(zeichen - feld.zeichen, "Zeichen", "Zeichen") + " am Ende; das Blatt "
+            "nimmt " + std::to_string(feld.zeichen) + " Zeichen.";
     }
     const std::vector<std::string> zeilen = zeilenDerBemerkung(eintrag);
-    const std::size_t zuViele = zeilen.size() > bemerkungZeilen ? zeilen.size() - bemerkungZeilen : 0;
+    const std::size_t zuViele = zeilen.size() > feld.zeilen ? zeilen.size() - feld.zeilen : 0;
     std::size_t zeichen = 0;
-    for (std::size_t i = 0; i < zeilen.size() && i < bemerkungZeilen; ++i) {
+    for (std::size_t i = 0; i < zeilen.size() && i < feld.zeilen; ++i) {
         const std::size_t n = Zeichenzahl(zeilen[i]);
-        zeichen += n > bemerkungZeichen ? n - bemerkungZeichen : 0;
+        zeichen += n > feld.zeichen ? n - feld.zeichen : 0;
     }
     if (zuViele == 0 && zeichen == 0)
         return {};
@@ -630,6 +627,27 @@ std::string Ungedruckt(std::string_view eintrag, bool istBemerkung)
         was = anzahl(zuViele, "Zeile", "Zeilen");
     if (zeichen > 0)
         was += (was.empty() ? "" : " und ") + anzahl(zeichen, "Zeichen", "Zeichen") + " an Zeilenenden";
-    return "Nicht gedruckt: " + was + "; das Blatt nimmt " + std::to_string(bemerkungZeilen) + " Zeilen zu je "
-        + std::to_string(bemerkungZeichen) + " Zeichen.";
+    return "Nicht gedruckt: " + was + "; das Blatt nimmt " + std::to_string(feld.zeilen) + " Zeilen zu je "
+        + std::to_string(feld.zeichen) + " Zeichen.";
+}
+
+Titelblatt TitelblattAusText(std::string_view text)
+{
+    Titelblatt t;
+    for (const Titelfeld& feld : Titelfelder) {
+        const std::size_t doppelpunkt = text.find(':');
+        if (doppelpunkt == std::string_view::npos)
+            break;
+        std::size_t laenge = 0;
+        for (const char c : text.substr(0, doppelpunkt)) {
+            if (c < '0' || c > '9' || laenge > text.size())
+                return t;
+            laenge = laenge * 10 + static_cast<std::size_t>(c - '0');
+        }
+        if (laenge > text.size() - doppelpunkt - 1)
+            return t;
+        t.*feld.eintrag = std::string(text.substr(doppelpunkt + 1, laenge));
+        text.remove_prefix(doppelpunkt + 1 + laenge);
+    }
+    return t;
 }

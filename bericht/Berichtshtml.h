@@ -36,6 +36,8 @@ std::string Berichtstitel(const Berichtsinhalt& inhalt);
 std::string Berichtsdateiname(const Berichtsinhalt& inhalt);
 
 // What the sheet leaves out of a title block entry, as the dialog says it
-// before OK: the characters beyond what an entry takes, or the lines and
-// characters beyond the Bemerkung's room. Empty where all of it is printed.
-std::string Ungedruckt(std::string_view eintrag, bool bemerkung);
+// before OK: the characters beyond what a one-line entry takes, or the lines
+// and characters beyond the Bemerkung's room. Empty where all of it is
+// printed.
+struct Titelfeld;
+std::string Ungedruckt(std::string_view eintrag, const Titelfeld& feld);

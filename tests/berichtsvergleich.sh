@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # The report of the same case and time from several builds (Linux,
-# Windows) must be the same file but for its identifier, which names the
-# second it was written:
-#   tests/berichtsvergleich.sh linux.pdf windows.pdf …
+# Windows, the page) must be the same file but for its identifier, which
+# names the second it was written:
+#   tests/berichtsvergleich.sh linux.pdf windows.pdf browser.pdf …
 set -euo pipefail
 . "$(dirname "$0")/../setup.sh"
 hilfe "$@" <<'EOF2'
 Aufruf: tests/berichtsvergleich.sh erster.pdf zweiter.pdf …
 Vergleicht die Berichte desselben Falls und Zeitpunkts aus mehreren Bauten
-(Linux, Windows) Byte für Byte, entpackt (qpdf --qdf) und mit einer
+(Linux, Windows, Browser) Byte für Byte, entpackt (qpdf --qdf) und mit einer
 Kennung (/ID) aus dem Inhalt statt aus der Uhrzeit. Braucht qpdf.
 EOF2
 [ $# -ge 2 ] || { echo "Aufruf: $0 erster.pdf zweiter.pdf …" >&2; exit 1; }

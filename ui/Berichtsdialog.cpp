@@ -1,6 +1,7 @@
 #include "Berichtsdialog.h"
 
 #include "Berichtshtml.h"
+#include "Titelfelder.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
@@ -13,70 +14,71 @@
 
 namespace {
 
-// A field takes a pasted text whole; what the sheet has no room for, the
-// dialog says under it.
-QLineEdit* neuesFeld(const QString& name, QWidget* eltern)
-{
-    auto* feld = new QLineEdit(eltern);
-    feld->setObjectName(name);
-    return feld;
-}
-
 // The settings' organisation and program, both "schneelast":
 // ~/.config/schneelast/schneelast.conf on Linux,
 // HKEY_CURRENT_USER\Software\schneelast\schneelast on Windows.
 const QString programm = QStringLiteral("schneelast");
 const QString bearbeiterSchluessel = QStringLiteral("Bericht/Bearbeiter");
 
+// "Bauteil / Pos&ition:": the label with its key marked.
+QString beschriftung(const Titelfeld& feld)
+{
+    QString name = QString::fromUtf8(feld.name);
+    const qsizetype taste = name.indexOf(QLatin1Char(feld.taste));
+    if (taste >= 0)
+        name.insert(taste, QLatin1Char('&'));
+    return name + QLatin1Char(':');
+}
+
 } // namespace
 
 Berichtsdialog::Berichtsdialog(const Titelblatt& titel, QWidget* eltern) : QDialog(eltern)
 {
     createControls();
-    projekt->setText(QString::fromStdString(titel.projekt));
-    ort->setText(QString::fromStdString(titel.ort));
-    bauteil->setText(QString::fromStdString(titel.bauteil));
-    bearbeiter->setText(QString::fromStdString(titel.bearbeiter));
-    bemerkung->setPlainText(QString::fromStdString(titel.bemerkung));
+    for (std::size_t i = 0; i < Titelfelder.size(); ++i) {
+        const QString eintrag = QString::fromStdString(titel.*Titelfelder[i].eintrag);
+        if (auto* zeile = qobject_cast<QLineEdit*>(felder[i]))
+            zeile->setText(eintrag);
+        else
+            qobject_cast<QPlainTextEdit*>(felder[i])->setPlainText(eintrag);
+    }
     ungedrucktZeigen();
 }
 
+// A field takes a pasted text whole; what the sheet has no room for, the
+// dialog says under it.
 void Berichtsdialog::createControls()
 {
     setWindowTitle(QStringLiteral("Bericht"));
-    projekt = neuesFeld(QStringLiteral("Projekt"), this);
-    ort = neuesFeld(QStringLiteral("Ort"), this);
-    bauteil = neuesFeld(QStringLiteral("Bauteil"), this);
-    bearbeiter = neuesFeld(QStringLiteral("Bearbeiter"), this);
-    bemerkung = new QPlainTextEdit(this);
-    // Tab goes on to the buttons, as in every other field of a form.
-    bemerkung->setTabChangesFocus(true);
-    bemerkung->setFixedHeight(bemerkung->fontMetrics().lineSpacing() * 4 + 12);
-    bemerkung->setObjectName(QStringLiteral("Bemerkung"));
-
-    felder = new QFormLayout;
-    const std::pair<QString, QWidget*> zeilen[] = {{QStringLiteral("&Projekt:"), projekt},
-                                                   {QStringLiteral("&Ort:"), ort},
-                                                   {QStringLiteral("Bauteil / Pos&ition:"), bauteil},
-                                                   {QStringLiteral("B&earbeiter:"), bearbeiter},
-                                                   {QStringLiteral("Be&merkung:"), bemerkung}};
-    for (int i = 0; i < 5; ++i) {
-        felder->addRow(zeilen[i].first, zeilen[i].second);
+    formular = new QFormLayout;
+    for (std::size_t i = 0; i < Titelfelder.size(); ++i) {
+        const Titelfeld& feld = Titelfelder[i];
+        if (feld.zeilen == 1) {
+            auto* zeile = new QLineEdit(this);
+            connect(zeile, &QLineEdit::textChanged, this, &Berichtsdialog::ungedrucktZeigen);
+            felder[i] = zeile;
+        } else {
+            auto* text = new QPlainTextEdit(this);
+            // Tab goes on to the buttons, as in every other field of a form.
+            text->setTabChangesFocus(true);
+            text->setFixedHeight(text->fontMetrics().lineSpacing() * 4 + 12);
+            connect(text, &QPlainTextEdit::textChanged, this, &Berichtsdialog::ungedrucktZeigen);
+            felder[i] = text;
+        }
+        felder[i]->setObjectName(QString::fromUtf8(feld.kennung));
+        formular->addRow(beschriftung(feld), felder[i]);
         ungedruckt[i] = new QLabel(this);
-        ungedruckt[i]->setObjectName(zeilen[i].second->objectName() + QStringLiteral("Ungedruckt"));
+        ungedruckt[i]->setObjectName(felder[i]->objectName() + QStringLiteral("Ungedruckt"));
         ungedruckt[i]->setWordWrap(true);
-        felder->addRow(QString(), ungedruckt[i]);
+        formular->addRow(QString(), ungedruckt[i]);
     }
-    for (QLineEdit* feld : {projekt, ort, bauteil, bearbeiter})
-        connect(feld, &QLineEdit::textChanged, this, &Berichtsdialog::ungedrucktZeigen);
-    connect(bemerkung, &QPlainTextEdit::textChanged, this, &Berichtsdialog::ungedrucktZeigen);
 
     auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(knoepfe, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* spalte = new QVBoxLayout(this);
-    spalte->addLayout(felder);
+    spalte->addLayout(formular);
     spalte->addWidget(knoepfe);
     setMinimumWidth(fontMetrics().averageCharWidth() * 60);
 }
@@ -85,21 +87,26 @@ void Berichtsdialog::createControls()
 void Berichtsdialog::ungedrucktZeigen()
 {
     const Titelblatt t = titelblatt();
-    const std::string* eintraege[5] = {&t.projekt, &t.ort, &t.bauteil, &t.bearbeiter, &t.bemerkung};
-    for (int i = 0; i < 5; ++i) {
-        const QString text = QString::fromStdString(Ungedruckt(*eintraege[i], i == 4));
-        if (ungedruckt[i]->text() == text && felder->isRowVisible(2 * i + 1) == !text.isEmpty())
+    for (std::size_t i = 0; i < Titelfelder.size(); ++i) {
+        const QString text = QString::fromStdString(Ungedruckt(t.*Titelfelder[i].eintrag, Titelfelder[i]));
+        const int zeile = static_cast<int>(2 * i + 1);
+        if (ungedruckt[i]->text() == text && formular->isRowVisible(zeile) == !text.isEmpty())
             continue;
         ungedruckt[i]->setText(text);
-        felder->setRowVisible(2 * i + 1, !text.isEmpty());
-        felder->itemAt(2 * i, QFormLayout::FieldRole)->widget()->setAccessibleDescription(text);
+        formular->setRowVisible(zeile, !text.isEmpty());
+        felder[i]->setAccessibleDescription(text);
     }
 }
 
 Titelblatt Berichtsdialog::titelblatt() const
 {
-    return {projekt->text().toStdString(), ort->text().toStdString(), bauteil->text().toStdString(),
-            bearbeiter->text().toStdString(), bemerkung->toPlainText().toStdString()};
+    Titelblatt t;
+    for (std::size_t i = 0; i < Titelfelder.size(); ++i) {
+        const auto* zeile = qobject_cast<const QLineEdit*>(felder[i]);
+        t.*Titelfelder[i].eintrag = (zeile ? zeile->text() : qobject_cast<const QPlainTextEdit*>(felder[i])->toPlainText())
+                                        .toStdString();
+    }
+    return t;
 }
 
 // A settings file with broken bytes reads them as U+FFFD; the dialog is then

@@ -1,14 +1,13 @@
 #pragma once
 
 #include "Berichtsinhalt.h"
+#include "Titelfelder.h"
 
 #include <QDialog>
 #include <QtWidgets/qtwidgets-config.h>
 
 class QFormLayout;
 class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
 
 // "Bericht": the title block of the report, asked before it is saved or
 // printed. Every field may stay empty.
@@ -24,14 +23,12 @@ private:
     void createControls();
     void ungedrucktZeigen();
 
-    QLineEdit* projekt = nullptr;
-    QLineEdit* ort = nullptr;
-    QLineEdit* bauteil = nullptr;
-    QLineEdit* bearbeiter = nullptr;
-    QPlainTextEdit* bemerkung = nullptr;
-    // Under each field, what of it the sheet leaves out, as it is typed.
-    QFormLayout* felder = nullptr;
-    QLabel* ungedruckt[5] = {};
+    // One control for each of the title block's fields (Titelfelder): a
+    // line edit, or a plain text edit for the Bemerkung; under each, what of
+    // it the sheet leaves out, as it is typed.
+    QFormLayout* formular = nullptr;
+    std::array<QWidget*, Titelfelder.size()> felder = {};
+    std::array<QLabel*, Titelfelder.size()> ungedruckt = {};
 };
 
 // The Bearbeiter, kept between runs in the platform's settings store: the

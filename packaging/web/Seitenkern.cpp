@@ -11,6 +11,7 @@
 #include "Berichtsfall.h"
 #include "Berichtshtml.h"
 #include "Programmname.h"
+#include "Titelfelder.h"
 #include "Warnungen.h"
 
 #include <emscripten/emscripten.h>
@@ -37,17 +38,16 @@ EMSCRIPTEN_KEEPALIVE const char* rechnen(int zone, const char* hoehe, int dach, 
     return antwort.c_str();
 }
 
-// The report of the four inputs in HTML, with the title block as typed, the
-// local time it is made at and the page's address of the case; after the
-// last '\n' the name its PDF file would have on the desktop.
+// The report of the four inputs in HTML, with the title block as typed (as
+// TitelblattAusText reads it), the local time it is made at and the page's
+// address of the case; after the last '\n' the name its PDF file would have
+// on the desktop.
 EMSCRIPTEN_KEEPALIVE const char* bericht(int zone, const char* hoehe, int dach, const char* neigung,
-                                         const char* dezimaltrenner, const char* projekt, const char* ort,
-                                         const char* bauteil, const char* bearbeiter, const char* bemerkung,
-                                         int jahr, int monat, int tag, int stunde, int minute,
-                                         const char* adresse)
+                                         const char* dezimaltrenner, const char* titel, int jahr, int monat,
+                                         int tag, int stunde, int minute, const char* adresse)
 {
     Berichtsinhalt inhalt = Berichtsfall(zone, hoehe, dach, neigung, dezimaltrenner);
-    inhalt.titel = {projekt, ort, bauteil, bearbeiter, bemerkung};
+    inhalt.titel = TitelblattAusText(titel);
     inhalt.zeitpunkt = {jahr, monat, tag, stunde, minute};
     inhalt.programm = Programmname();
     inhalt.adresse = adresse;
@@ -56,10 +56,11 @@ EMSCRIPTEN_KEEPALIVE const char* bericht(int zone, const char* hoehe, int dach, 
 }
 
 // What the sheet leaves out of a title block entry, for the note under its
-// field in the dialog; the Bemerkung where bemerkung is not 0.
-EMSCRIPTEN_KEEPALIVE const char* ungedruckt(const char* eintrag, int bemerkung)
+// field in the dialog: the field by its place in the title block.
+EMSCRIPTEN_KEEPALIVE const char* ungedruckt(const char* eintrag, int feld)
 {
-    antwort = Ungedruckt(eintrag, bemerkung != 0);
+    antwort = feld >= 0 && static_cast<std::size_t>(feld) < Titelfelder.size() ? Ungedruckt(eintrag, Titelfelder[feld])
+                                                                               : std::string();
     return antwort.c_str();
 }
 

@@ -53,10 +53,11 @@ function(mit_stand datei)
 endfunction()
 
 # What the service worker keeps of a build once the page has fetched it: all
-# but the help's pictures, which it keeps once the help has shown them.
+# but the help's pictures and the report's PDF module, which it keeps once
+# the help has shown them and the first report has loaded it.
 set(DATEIEN "'./'")
 foreach(datei ${benannt})
-    if(NOT datei MATCHES "^Tafel")
+    if(NOT datei MATCHES "^(Tafel|berichtsdatei)")
         string(APPEND DATEIEN ", '${datei}'")
     endif()
 endforeach()

@@ -34,26 +34,26 @@
     }
   }
 
-  // A text into the core's memory, as UTF-8; the caller frees it.
-  function text(wert) {
-    const laenge = kern.lengthBytesUTF8(wert) + 1;
-    const ort = kern._malloc(laenge);
-    kern.stringToUTF8(wert, ort, laenge);
-    return ort;
-  }
-  function rufe(funktion, ...werte) {
+  // A call into a module with texts in its memory as UTF-8, freed after it.
+  function mitTexten(modul, werte, tun) {
     const orte = [];
     const argumente = werte.map((wert) => {
       if (typeof wert !== 'string')
         return wert;
-      orte.push(text(wert));
-      return orte[orte.length - 1];
+      const laenge = modul.lengthBytesUTF8(wert) + 1;
+      const ort = modul._malloc(laenge);
+      modul.stringToUTF8(wert, ort, laenge);
+      orte.push(ort);
+      return ort;
     });
     try {
-      return kern.UTF8ToString(kern['_' + funktion](...argumente));
+      return tun(argumente);
     } finally {
-      orte.forEach((ort) => kern._free(ort));
+      orte.forEach((ort) => modul._free(ort));
     }
+  }
+  function rufe(funktion, ...werte) {
+    return mitTexten(kern, werte, (argumente) => kern.UTF8ToString(kern['_' + funktion](...argumente)));
   }
 
   // Screen readers hear the changed lines once a burst of keystrokes is
@@ -216,16 +216,40 @@
   abfrage.addEventListener('cancel', () => { abfrage.returnValue = ''; });
 
   // The report: the title block first, kept while the page is open (the
-  // Bearbeiter also from one visit to the next); then the report as a sheet
-  // and the browser's print dialog, which also saves it as PDF.
+  // Bearbeiter also from one visit to the next); then the report's PDF, the
+  // desktop's file, from a module of its own that comes with the first
+  // report: saved (Ctrl+S, "Bericht …"), shared where the device shares
+  // files, or opened in the browser's own viewer to be printed (Ctrl+P); and
+  // the report as a sheet on the screen.
   const berichtsdialog = $('berichtsdialog');
-  const felder = ['projekt', 'ort', 'bauteil', 'bearbeiter', 'bemerkung'].map($);
+  let pdfModul = null;
+  function pdfLaden() {
+    pdfModul ??= new Promise((fertig, fehler) => {
+      const skript = document.createElement('script');
+      skript.src = mitStand('berichtsdatei.js');
+      skript.onload = fertig;
+      skript.onerror = () => fehler(new Error('berichtsdatei.js'));
+      document.head.append(skript);
+    }).then(() => Berichtsdatei({ locateFile: mitStand }));
+    return pdfModul;
+  }
+  let absicht = 'speichern';
+  let pdfDatei = null;
+  let pdfAdresse = '';
+  const pdfStatus = $('pdf-status');
+  // The title block's fields, in their order (the page is built from the
+  // core's list of them); the Bearbeiter the one remembered.
+  const felder = [...berichtsdialog.querySelectorAll('input, textarea')];
+  const bearbeiterFeld = felder.findIndex((feld) => feld.id === 'bearbeiter');
   const schluessel = 'schneelast/Bericht/Bearbeiter';
   let titelblatt = null;
   const seitentitel = document.title;
-  function berichtFragen() {
+  function berichtFragen(wozu) {
     if (!kern || berichtsdialog.open || abfrage.open || !$('fenster').offsetParent)
       return;
+    absicht = wozu;
+    // While the title block is typed, the PDF module comes.
+    pdfLaden().catch(() => { pdfModul = null; });
     if (!titelblatt) {
       let bearbeiter = '';
       try {
@@ -233,7 +257,7 @@
       } catch {
         // No storage: the Bearbeiter is typed each visit.
       }
-      titelblatt = ['', '', '', bearbeiter, ''];
+      titelblatt = felder.map((_, i) => (i === bearbeiterFeld ? bearbeiter : ''));
     }
     felder.forEach((feld, i) => { feld.value = titelblatt[i]; });
     ungedrucktZeigen();
@@ -244,7 +268,7 @@
   function ungedrucktZeigen() {
     felder.forEach((feld, i) => {
       const notiz = $(`${feld.id}-ungedruckt`);
-      const text = rufe('ungedruckt', feld.value, i === felder.length - 1 ? 1 : 0);
+      const text = rufe('ungedruckt', feld.value, i);
       if (notiz.textContent !== text)
         notiz.textContent = text;
     });
@@ -257,23 +281,38 @@
       $('bericht').focus();
       return;
     }
-    const bisher = titelblatt[3];
+    const bisher = titelblatt[bearbeiterFeld];
     titelblatt = felder.map((feld) => feld.value);
-    if (titelblatt[3] !== bisher) {
+    if (titelblatt[bearbeiterFeld] !== bisher) {
       try {
-        localStorage.setItem(schluessel, titelblatt[3]);
+        localStorage.setItem(schluessel, titelblatt[bearbeiterFeld]);
       } catch {
         // No storage: kept while the page is open.
       }
     }
     const jetzt = new Date();
-    const antwort = rufe('bericht', ...eingaben(), ...titelblatt, jetzt.getFullYear(), jetzt.getMonth() + 1,
-                         jetzt.getDate(), jetzt.getHours(), jetzt.getMinutes(), adresse());
+    const zeit = [jetzt.getFullYear(), jetzt.getMonth() + 1, jetzt.getDate(), jetzt.getHours(), jetzt.getMinutes()];
+    const antwort = rufe('bericht', ...eingaben(), titeltext(kern), ...zeit, adresse());
     const trenner = antwort.lastIndexOf('\n');
+    blattZeigen(antwort.slice(0, trenner));
+    const name = antwort.slice(trenner + 1);
+    document.title = name.replace(/\.pdf$/, '');
+    $('fenster').hidden = true;
+    $('berichtsansicht').hidden = false;
+    $('drucken').focus();
+    pdfMachen(name, zeit, -jetzt.getTimezoneOffset());
+  });
+  // The title block as one text, each entry as its length in UTF-8 bytes, a
+  // colon and the entry, as the core reads it.
+  function titeltext(modul) {
+    return titelblatt.map((eintrag) => `${modul.lengthBytesUTF8(eintrag)}:${eintrag}`).join('');
+  }
+  // The sheet on the screen, from the report's HTML.
+  function blattZeigen(html) {
     // The style comes out before the rest is parsed: a parsed style element
     // is one the page's policy refuses, even in a document never shown.
     const stile = [];
-    const html = antwort.slice(0, trenner).replace(/<style>([\s\S]*?)<\/style>/g, (_, regeln) => {
+    html = html.replace(/<style>([\s\S]*?)<\/style>/g, (_, regeln) => {
       stile.push(regeln);
       return '';
     });
@@ -281,11 +320,11 @@
     const blatt = $('berichtsblatt');
     const wurzel = blatt.shadowRoot ?? blatt.attachShadow({ mode: 'open' });
     // The report's style as constructed sheets, which the page's security
-    // policy allows where it allows no style element. Indices would widen
-    // their lines, which Qt's layout of the same HTML does not: the report
-    // must stay one page on paper here too. On a phone a table's cells stand
-    // one below the other, so that no word breaks inside for want of room.
-    const eigene = ['sub, sup { line-height: 0; }',
+    // policy allows where it allows no style element. On a phone a table's
+    // cells stand one below the other, so that no word breaks inside for
+    // want of room.
+    const eigene = ['sub, sup { line-height: 0; } figure { display: inline-block; margin: 4px 8px 4px 0; } ' +
+                    'svg { max-width: 100%; height: auto; }',
                     '@media screen and (max-width: 40rem) { table, tbody, tr, td { display: block; ' +
                     'width: auto !important; } td { border-width: 0 !important; padding: 1px 4px !important; } ' +
                     'tr { border-top: 1px solid #777; } ' +
@@ -297,15 +336,58 @@
       return blattstil;
     });
     wurzel.replaceChildren(...dokument.body.childNodes);
-    // Saved as PDF, the file is named after the page's title.
-    document.title = antwort.slice(trenner + 1).replace(/\.pdf$/, '');
-    $('fenster').hidden = true;
-    $('berichtsansicht').hidden = false;
-    $('drucken').focus();
-    window.print();
+  }
+  // The PDF: written by the module, offered under the desktop's file name,
+  // then saved or opened as the key or button asked.
+  async function pdfMachen(name, zeit, versatz) {
+    const speichern = $('pdf-speichern');
+    speichern.removeAttribute('href');
+    $('pdf-teilen').hidden = true;
+    pdfStatus.textContent = 'Das PDF wird erstellt …';
+    let modul;
+    try {
+      modul = await pdfLaden();
+    } catch {
+      pdfModul = null;
+      pdfStatus.textContent = 'Das PDF konnte nicht geladen werden. Bitte die Verbindung prüfen und den Bericht neu erstellen.';
+      return;
+    }
+    const bytes = mitTexten(modul, [...eingaben(), titeltext(modul), ...zeit, versatz, adresse()], (argumente) => {
+      const ort = modul._pdf(...argumente);
+      return modul.HEAPU8.slice(ort, ort + modul._groesse());
+    });
+    if (bytes.length === 0) {
+      pdfStatus.textContent = 'Das PDF konnte nicht erstellt werden.';
+      return;
+    }
+    if (pdfAdresse)
+      URL.revokeObjectURL(pdfAdresse);
+    pdfDatei = new File([bytes], name, { type: 'application/pdf' });
+    pdfAdresse = URL.createObjectURL(pdfDatei);
+    speichern.href = pdfAdresse;
+    speichern.download = name;
+    $('pdf-teilen').hidden = !(navigator.canShare?.({ files: [pdfDatei] }));
+    pdfStatus.textContent = `PDF bereit: ${name}`;
+    if (absicht === 'drucken')
+      pdfOeffnen();
+    else
+      speichern.click();
+  }
+  // Printing goes through the browser's own PDF viewer; where it opens no
+  // window, the button in the view does.
+  function pdfOeffnen() {
+    if (pdfAdresse && !window.open(pdfAdresse, '_blank'))
+      pdfStatus.textContent = 'Der Browser hat das PDF nicht geöffnet: „Drucken …“ öffnet es.';
+  }
+  $('bericht').addEventListener('click', () => berichtFragen('speichern'));
+  $('drucken').addEventListener('click', pdfOeffnen);
+  $('pdf-teilen').addEventListener('click', async () => {
+    try {
+      await navigator.share({ files: [pdfDatei], title: pdfDatei.name });
+    } catch {
+      // Cancelled, or not allowed: the file is still there to be saved.
+    }
   });
-  $('bericht').addEventListener('click', berichtFragen);
-  $('drucken').addEventListener('click', () => window.print());
   $('zurueck').addEventListener('click', () => {
     $('berichtsansicht').hidden = true;
     $('fenster').hidden = false;
@@ -317,10 +399,13 @@
     if (!(ereignis.ctrlKey || ereignis.metaKey) || ereignis.altKey || (taste !== 'p' && taste !== 's'))
       return;
     ereignis.preventDefault();
-    if (!$('berichtsansicht').hidden)
-      window.print();
-    else
-      berichtFragen();
+    const wozu = taste === 'p' ? 'drucken' : 'speichern';
+    if ($('berichtsansicht').hidden)
+      berichtFragen(wozu);
+    else if (wozu === 'drucken')
+      pdfOeffnen();
+    else if (pdfAdresse)
+      $('pdf-speichern').click();
   });
   // Escape in the report's view goes back to the window, as "Zurück" does.
   $('berichtsansicht').addEventListener('keydown', (ereignis) => {

@@ -74,12 +74,13 @@ export function firefox() {
 }
 
 // What the page hands to the browser, recorded by a script that runs before
-// the page's own: every error the console or the page would show, and each
-// call of the print dialog, which a headless browser cannot show and the
-// test prints itself instead. Self-contained, for the browser takes it as
-// source.
+// the page's own: every error the console or the page would show, each file
+// it asks the browser to download (a link with download clicked: its name
+// and address, the download itself left out) and each address it opens in a
+// new window (where the browser's PDF viewer would print). Self-contained,
+// for the browser takes it as source.
 export function mitschnitt() {
-  const m = { fehler: [], gedruckt: 0 };
+  const m = { fehler: [], geladen: [], geoeffnet: [] };
   window.mitschnitt = m;
   const fehler = console.error.bind(console);
   console.error = (...teile) => { m.fehler.push(teile.map(String).join(' ')); fehler(...teile); };
@@ -87,12 +88,68 @@ export function mitschnitt() {
   window.addEventListener('unhandledrejection', (e) => m.fehler.push(`Promise: ${e.reason}`));
   // What the page's security policy blocked: nothing may be.
   document.addEventListener('securitypolicyviolation', (e) => m.fehler.push(`CSP: ${e.violatedDirective} ${e.blockedURI} ${e.sourceFile}:${e.lineNumber} ${e.sample}`));
-  window.print = () => { m.gedruckt += 1; };
+  const klick = HTMLAnchorElement.prototype.click;
+  HTMLAnchorElement.prototype.click = function () {
+    if (!this.hasAttribute('download'))
+      return klick.call(this);
+    m.geladen.push({ name: this.download, adresse: this.href });
+  };
+  window.open = (adresse) => {
+    m.geoeffnet.push(adresse);
+    return {};
+  };
+  // The files behind the page's blob addresses, which the page's policy
+  // lets no script fetch.
+  m.dateien = {};
+  const anlegen = URL.createObjectURL;
+  URL.createObjectURL = (datei) => {
+    const adresse = anlegen(datei);
+    m.dateien[adresse] = datei;
+    return adresse;
+  };
 }
 
 // Serves the folder on a free port of 127.0.0.1; the page with a script of the
 // test's first, where one is given. gesendet lists each file sent, with the
 // bytes of its body as they went over the wire.
+// The bytes of the last file the page offered to download, as base64.
+export function geladeneDatei() {
+  const { adresse } = window.mitschnitt.geladen.at(-1);
+  return window.mitschnitt.dateien[adresse].arrayBuffer().then((puffer) => {
+    let text = '';
+    for (const byte of new Uint8Array(puffer))
+      text += String.fromCharCode(byte);
+    return btoa(text);
+  });
+}
+
+// The comparison case's PDF as the page's module writes it, with the time
+// and title block of the desktop's (tests/BerichtTest.cpp: vergleichsfall),
+// as base64; the module must be loaded (the page loads it with its first
+// report).
+export function vergleichsdatei() {
+  const skript = document.querySelector('script[src*="berichtsdatei."]');
+  const stand = /\.(\w+)\.js$/.exec(new URL(skript.src).pathname)[1];
+  return Berichtsdatei({ locateFile: (datei) => datei.replace(/\.(\w+)$/, `.${stand}.$1`) }).then((modul) => {
+    const titel = ['Wohnhaus Muster', 'Innsbruck', 'Dach, Pos. 1', 'DI Erika Muster', 'Nachweis für den Bestand']
+      .map((eintrag) => `${modul.lengthBytesUTF8(eintrag)}:${eintrag}`).join('');
+    const werte = [3, '1.234', 2, '30,5', ',', titel, 2026, 12, 24, 18, 0, 60, ''];
+    const argumente = werte.map((wert) => {
+      if (typeof wert !== 'string')
+        return wert;
+      const laenge = modul.lengthBytesUTF8(wert) + 1;
+      const ort = modul._malloc(laenge);
+      modul.stringToUTF8(wert, ort, laenge);
+      return ort;
+    });
+    const ort = modul._pdf(...argumente);
+    let text = '';
+    for (const byte of modul.HEAPU8.subarray(ort, ort + modul._groesse()))
+      text += String.fromCharCode(byte);
+    return btoa(text);
+  });
+}
+
 export async function dienen(ordner, vorspann) {
   const gesendet = [];
   const server = createServer((anfrage, antwort) => antworte(ordner, anfrage, antwort, vorspann, gesendet));

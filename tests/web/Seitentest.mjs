@@ -12,7 +12,7 @@ import { cpSync, existsSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, 
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { argumente, chromium, dienen, firefox, lighthouse, mitschnitt, puppeteer } from './Dienst.mjs';
+import { argumente, chromium, dienen, firefox, geladeneDatei, lighthouse, mitschnitt, puppeteer, vergleichsdatei } from './Dienst.mjs';
 
 const axe = createRequire(import.meta.url)('axe-core');
 const ordner = path.resolve(process.argv[2] ?? 'build-web');
@@ -178,7 +178,8 @@ async function sprache(browser, motor, adresse, code, komma) {
   assert.equal(await seite.$eval('#hilfefenster', (d) => d.open), false);
   assert.equal(await fokus(seite), 'hilfe');
 
-  // The report: the title block, then the sheet and the print dialog.
+  // The report: the title block, then the PDF, saved or opened to be
+  // printed, and the sheet on the screen.
   const eintraege = [['projekt', 'Wohnhaus Muster'], ['ort', 'Innsbruck'], ['bauteil', 'Dach, Pos. 1'],
                      ['bearbeiter', 'DI Erika Muster'], ['bemerkung', 'Nachweis für den Bestand']];
   await seite.select('#zone', 'Lastzone C*');
@@ -213,7 +214,7 @@ async function sprache(browser, motor, adresse, code, komma) {
                'Nicht gedruckt: 30 Zeichen am Ende; das Blatt nimmt 100 Zeichen.');
   await taste(seite, 'Escape');
   assert.equal(await seite.$eval('#berichtsdialog', (d) => d.open), false);
-  assert.equal(await seite.evaluate(() => window.mitschnitt.gedruckt), 0);
+  assert.deepEqual(await seite.evaluate(() => window.mitschnitt.geladen), []);
   await seite.click('#bericht');
   await seite.waitForSelector('#berichtsdialog[open]');
   for (const [feld, text] of eintraege)
@@ -221,16 +222,25 @@ async function sprache(browser, motor, adresse, code, komma) {
   await seite.click('#projekt');
   await taste(seite, 'Enter');
   await seite.waitForSelector('#berichtsansicht:not([hidden])');
-  assert.equal(await seite.evaluate(() => window.mitschnitt.gedruckt), 1);
+  // OK gives the PDF itself, under the desktop's name, once the module that
+  // writes it has come: the first view has not loaded it.
+  await warteAuf(() => seite.evaluate(() => window.mitschnitt.geladen.length === 1), 'das PDF');
+  const name = 'Schneelast Lastzone C-Stern 1,234 m Kehldächer 30°.pdf';
+  assert.equal(await seite.evaluate(() => window.mitschnitt.geladen[0].name), name);
+  assert.equal(await seite.$eval('#pdf-speichern', (a) => [a.download, a.href.startsWith('blob:')].join()), `${name},true`);
+  assert.equal(await seite.$eval('#pdf-status', (e) => e.textContent), `PDF bereit: ${name}`);
   // The report is German whatever the browser's language: decimal commas.
-  assert.equal(await seite.title(), 'Schneelast Lastzone C-Stern 1,234 m Kehldächer 30°');
+  assert.equal(await seite.title(), name.replace(/\.pdf$/, ''));
   assert.equal(await seite.evaluate(() => localStorage.getItem('schneelast/Bericht/Bearbeiter')), 'DI Erika Muster');
   await aufnahme(seite, `Bericht-${motor}-${code}`);
   await pruefeZugang(seite, 'Bericht');
-  const pdf = path.join(arbeitsordner, `Bericht-Vergleich-${motor}-${code}.pdf`);
-  await seite.pdf({ path: pdf, preferCSSPageSize: true });
+  const pdf = path.join(arbeitsordner, `Bericht-${motor}-${code}.pdf`);
+  writeFileSync(pdf, Buffer.from(await seite.evaluate(geladeneDatei), 'base64'));
   const text = execFileSync('pdftotext', ['-enc', 'UTF-8', pdf, '-'], { encoding: 'utf8' });
-  assert.match(execFileSync('pdfinfo', [pdf], { encoding: 'utf8' }), /^Pages: +1$/m);
+  const seiten = Number(/^Pages: +(\d+)$/m.exec(execFileSync('pdfinfo', [pdf], { encoding: 'utf8' }))[1]);
+  for (let k = 1; k <= seiten; ++k)
+    assert.ok(text.includes(`Seite ${k} von ${seiten}`), text);
+  assert.match(execFileSync('pdfinfo', ['-meta', pdf], { encoding: 'utf8' }), /<pdfaid:part>1<\/pdfaid:part>/);
   for (const [, eintrag] of eintraege)
     assert.ok(text.includes(eintrag), eintrag);
   assert.ok(text.includes('nominelle Schneelast = 3,80 kN/m² bzw. 7,60 kN/m²'), text);
@@ -239,8 +249,13 @@ async function sprache(browser, motor, adresse, code, komma) {
   const fall = await seite.evaluate(() => location.href);
   assert.equal(new URL(fall).search, '?zone=C*&seehoehe=1.234&dach=Kehldach&neigung=30%2C5');
   assert.ok(text.replace(/\s+/g, '').includes(`DieserFallimBrowser:${fall}`), text);
+  // The comparison case, as the desktop's test writes it, for the
+  // comparison of the three builds' files.
+  writeFileSync(path.join(arbeitsordner, `Bericht-Vergleich-${motor}-${code}.pdf`),
+                Buffer.from(await seite.evaluate(vergleichsdatei), 'base64'));
+  // Ctrl+P in the view opens the PDF where the browser prints it.
   await taste(seite, 'p', 'Control');
-  assert.equal(await seite.evaluate(() => window.mitschnitt.gedruckt), 2);
+  assert.deepEqual(await seite.evaluate(() => window.mitschnitt.geoeffnet.map((a) => a.startsWith('blob:'))), [true]);
   await seite.click('#zurueck');
   assert.equal(await seite.title(), titel.replace('  ', ' '));
   assert.equal(await fokus(seite), 'bericht');
@@ -282,7 +297,7 @@ async function sprache(browser, motor, adresse, code, komma) {
   await taste(seite, 'Enter');
   await seite.waitForSelector('#beendet:not([hidden])');
   assert.equal(await seite.$eval('#fenster', (e) => e.hidden), true);
-  const klickbar = await seite.$$eval('a', (verweise) => verweise.map((a) => {
+  const klickbar = await seite.$$eval('a', (verweise) => verweise.filter((a) => a.offsetParent).map((a) => {
     const r = a.getBoundingClientRect();
     return [a.textContent, document.elementFromPoint(r.x + r.width / 2, r.y + r.height / 2) === a];
   }));
@@ -576,7 +591,10 @@ async function dienst(browser, quelle) {
     const erstesFenster = gesendet.slice(0, dienstAb).reduce((s, d) => s + d.bytes, 0);
     assert.ok(dienstAb > 0 && erstesFenster <= 150_000, `erstes Fenster: ${erstesFenster} Bytes: ${JSON.stringify(gesendet)}`);
     assert.equal(umfang, seitenadresse);
-    const dateien = readdirSync(ablage).filter((d) => !/\.(br|gz)$/.test(d) && !d.startsWith('Tafel') && d !== 'index.html' && d !== 'dienst.js').length + 1;
+    // The help's pictures and the report's PDF module come when first asked
+    // for, not with the first visit.
+    const spaeter = (d) => d.startsWith('Tafel') || d.startsWith('berichtsdatei');
+    const dateien = readdirSync(ablage).filter((d) => !/\.(br|gz)$/.test(d) && !spaeter(d) && d !== 'index.html' && d !== 'dienst.js').length + 1;
     await warteAuf(() => seite.evaluate(async (n) => {
       const namen = await caches.keys();
       return namen.length === 1 && (await (await caches.open(namen[0])).keys()).length === n;
@@ -590,7 +608,7 @@ async function dienst(browser, quelle) {
     assert.deepEqual(namen.filter((n, i) => namen.indexOf(n) !== i), [], 'zweimal geladen');
     const alles = gesendet.reduce((s, d) => s + d.bytes, 0);
     const tafeln = gesendet.filter((d) => d.name.includes('Tafel')).reduce((s, d) => s + d.bytes, 0);
-    const bau = groesse(ablage, (d) => !d.startsWith('Tafel')) + tafeln;
+    const bau = groesse(ablage, (d) => !spaeter(d)) + tafeln;
     assert.ok(alles <= 1.05 * bau, `erster Besuch: ${alles} Bytes für ${bau} Bytes Dateien`);
     assert.ok(alles <= 550_000, `erster Besuch mit Hilfe: ${alles} Bytes`);
     console.log(`Seitentest erster Besuch: erstes Fenster ${erstesFenster} Bytes, mit Hilfe und Service Worker ${alles} Bytes`);

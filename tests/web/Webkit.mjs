@@ -1,8 +1,9 @@
 // The browser page in WebKitGTK, Safari's engine, driven over WebDriver by
 // WebKitWebDriver and its MiniBrowser: the page starts with no error in the
-// console and shows the results, a typed altitude changes them, the help
-// opens and closes, and "Beenden" with Enter ends the program. MiniBrowser needs a display (web.sh
-// gives it an Xvfb of its own).
+// console and shows the results, a typed altitude changes them, Ctrl+S and
+// OK give the report's PDF, the help opens and closes, and "Beenden" with
+// Enter ends the program. MiniBrowser needs a display (web.sh gives it an
+// Xvfb of its own).
 //   node Webkit.mjs <folder> [folder for the screenshot]
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
@@ -81,6 +82,21 @@ try {
   await wd('POST', `${s}/element/${await element('#hoehe')}/value`, { text: '1000' });
   assert.equal((await zeilen())[1], z('nominelle Schneelast = 3,65  kN/m²'));
   writeFileSync(path.join(arbeitsordner, 'Webkit.png'), Buffer.from(await wd('GET', `${s}/screenshot`), 'base64'));
+
+  // Ctrl+S, OK in the dialog: the report's PDF, offered to download under
+  // the desktop's name; then back to the window.
+  await tasten([{ type: 'keyDown', value: '\uE009' }, { type: 'keyDown', value: 's' }, { type: 'keyUp', value: 's' },
+                { type: 'keyUp', value: '\uE009' }]);
+  await warteAuf('return document.getElementById("berichtsdialog").open', 'Dialog Bericht');
+  await klick('#berichtsdialog button[value=ok]');
+  await warteAuf('return window.mitschnitt.geladen.length === 1', 'PDF');
+  assert.equal(await skript('return window.mitschnitt.geladen[0].name'), 'Schneelast Lastzone B 1000 m Pultdächer 0°.pdf');
+  const kopf = await wd('POST', `${s}/execute/async`, { script: `const fertig = arguments[arguments.length - 1];
+    const { adresse } = window.mitschnitt.geladen[0];
+    window.mitschnitt.dateien[adresse].slice(0, 8).text().then(fertig);`, args: [] });
+  assert.equal(kopf, '%PDF-1.4');
+  await klick('#zurueck');
+  await warteAuf('return !document.getElementById("fenster").hidden', 'Zurück');
 
   // The help beside the window and back; the exit box, ended by Enter.
   await klick('#hilfe');
