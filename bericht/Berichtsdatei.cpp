@@ -146,6 +146,8 @@ std::string Berichtsdatei(const Berichtsinhalt& d)
         HPDF_Font schrift = def ? HPDF_Type0Font_New(pdf->mmgr, def, utf8, pdf->xref) : nullptr;
         if (!schrift || HPDF_List_Add(pdf->font_mgr, schrift) != HPDF_OK)
             return {};
+        // As HPDF_GetFont does: the font's file and maps compressed.
+        schrift->filter = HPDF_STREAM_FILTER_FLATE_DECODE;
         schriften[schnitt == Schnitt::fett] = schrift;
     }
     if (status)

@@ -210,44 +210,36 @@ std::string formbeiwerte(const Berichtsinhalt& d, const Formeltext& f, const Rec
     return text;
 }
 
-// The load pattern of the roof type as the table draws it, and the load
-// cases it leaves to the engineer.
-std::string lastfaelle(const Berichtsinhalt& d, const Formeltext& f)
+// What the table of shape coefficients says of the roof type beyond its
+// load pattern, which the numbered load cases below draw.
+std::string tafelhinweise(const Berichtsinhalt& d, const Formeltext& f)
 {
     if (!d.weg.dach)
         return {};
     const Dachschritt& s = *d.weg.dach;
-    std::string text;
-    // Only a Pultdach is computed as the flat roof it is up to 5°; the other
-    // types keep their own load cases there, as the window computes them.
-    if (s.dach == Dachform::Pultdach && s.alpha >= 0 && s.alpha <= 5)
-        text += absatz("Bis α = 5° gilt das Dach als Flachdach; die Tafel führt Flachdächer mit den Pultdächern: "
-                       + MU1 + " gleichmäßig über die ganze Dachfläche.");
     switch (s.dach) {
     case Dachform::Pultdach:
-        text += absatz("Lastbild: " + MU1 + " · " + S0 + " gleichmäßig über die ganze Dachfläche.");
-        break;
+        // Only a Pultdach is computed as the flat roof it is up to 5°; the
+        // other types keep their own load cases there, as the window
+        // computes them.
+        if (s.alpha >= 0 && s.alpha <= 5)
+            return absatz("Bis α = 5° gilt das Dach als Flachdach; die Tafel führt Flachdächer mit den Pultdächern: "
+                          + MU1 + " gleichmäßig über die ganze Dachfläche.");
+        return {};
     case Dachform::Satteldach:
-        text += absatz("Lastfälle: " + MU1 + " · " + S0 + " auf beiden Dachhälften, oder " + MU1 + " · " + S0
-                       + " auf der einen und " + MU2 + " · " + S0 + " auf der anderen, weniger belasteten Hälfte. "
-                       "Für " + MU2 + " nennt die Tafel zwei Werte: bis 30° " + f.zahl(0.5) + " oder "
-                       + "1" + berichtstrenner + "0, zwischen 30° und 60° " + f.zahl(0.5) + " · (60 − α) / 30 oder " + MU1
-                       + "; gerechnet ist mit dem ersten. Maßgebend ist der ungünstigste Lastfall.");
-        text += absatz("Fußnote 1 der Tafel: Haben die beiden Dachseiten verschiedene Neigungen, wird jede Seite "
-                       "als Hälfte des entsprechenden symmetrischen Satteldachs behandelt; maßgebend ist der "
-                       "ungünstigste Lastfall.");
-        break;
+        return absatz("Für " + MU2 + " nennt die Tafel zwei Werte: bis 30° " + f.zahl(0.5) + " oder " + "1"
+                      + berichtstrenner + "0, zwischen 30° und 60° " + f.zahl(0.5) + " · (60 − α) / 30 oder " + MU1
+                      + "; gerechnet ist mit dem ersten.")
+            + absatz("Fußnote 1 der Tafel: Haben die beiden Dachseiten verschiedene Neigungen, wird jede Seite "
+                     "als Hälfte des entsprechenden symmetrischen Satteldachs behandelt; maßgebend ist der "
+                     "ungünstigste Lastfall.");
     case Dachform::Kehldach:
-        text += absatz("Lastbild: von " + MU1 + " · " + S0 + " an der Traufe linear ansteigend auf " + MU2 + " · "
-                       + S0 + " in der Kehle. Haben die beiden Dachseiten die Neigungen α<sub>1</sub> und "
-                       "α<sub>2</sub>, gilt α = (α<sub>1</sub> + α<sub>2</sub>) / 2.");
-        break;
+        return absatz("Haben die beiden Dachseiten die Neigungen α<sub>1</sub> und α<sub>2</sub>, gilt α = "
+                      "(α<sub>1</sub> + α<sub>2</sub>) / 2.");
     case Dachform::Sheddach:
-        text += absatz("Lastbild: in jedem Shed von " + MU2 + " · " + S0 + " am Fuß der Dachfläche linear "
-                       "abfallend auf " + MU1 + " · " + S0 + " an ihrem First.");
         break;
     }
-    return text;
+    return {};
 }
 
 // s = µ · s0 from the printed factors, the window's two decimals at the end.
@@ -451,8 +443,8 @@ std::string titelblock(const Berichtsinhalt& d)
         if (feld.zeilen != 1)
             continue;
         const bool erste = zeile == 0;
-        text += std::string("<tr><td") + (erste ? " width=\"16%\"" : "") + ">" + feld.name + "</td><td"
-            + (erste ? " width=\"36%\"" : "") + ">" + Gekuerzt(d.titel.*feld.eintrag, feld.zeichen) + "</td><td"
+        text += std::string("<tr><td") + (erste ? " width=\"18%\"" : "") + ">" + feld.name + "</td><td"
+            + (erste ? " width=\"34%\"" : "") + ">" + Gekuerzt(d.titel.*feld.eintrag, feld.zeichen) + "</td><td"
             + (erste ? " width=\"12%\"" : "") + ">" + rechts[zeile].name + "</td><td" + (erste ? " width=\"36%\"" : "")
             + ">" + Html(rechts[zeile].wert) + "</td></tr>\n";
         ++zeile;
@@ -483,11 +475,11 @@ std::string warnkasten(const Warnungen& w)
 
 std::string grundlagen()
 {
-    return absatz("ÖNORM B 4013, Belastungsannahmen im Bauwesen – Schnee- und Eislasten, Ausgabe 1983: "
+    return absatz("<small>ÖNORM B 4013, Belastungsannahmen im Bauwesen – Schnee- und Eislasten, Ausgabe 1983: "
                   "Schneeregellast der Lastzonen, Formbeiwerte nach Abschnitt 7.4.2 (Einfluß der Dachform auf die "
                   "Schneelast). Die Norm wurde Ende 2005 zurückgezogen; an ihre Stelle traten die ÖNORM EN 1991-1-3 "
                   "mit der ÖNORM B 1991-1-3. Diese Berechnung dient zum Nachprüfen von Tragwerken, die nach der "
-                  "ÖNORM B 4013 bemessen wurden.");
+                  "ÖNORM B 4013 bemessen wurden.</small>");
 }
 
 // The lines of a Bemerkung, without the empty ones at its end.
@@ -565,7 +557,7 @@ std::string Berichtskoerper(const Berichtsinhalt& d)
     text += ueberschrift("Grundlagen") + grundlagen();
     text += ueberschrift("Eingaben") + eingaben(d, f);
     text += ueberschrift("Schneeregellast") + schneeregellast(d, f, k);
-    text += ueberschrift("Formbeiwerte") + formbeiwerte(d, f, k) + lastfaelle(d, f);
+    text += ueberschrift("Formbeiwerte") + formbeiwerte(d, f, k) + tafelhinweise(d, f);
     text += ueberschrift("Nominelle Schneelast") + nominelleSchneelast(d, f, k);
     text += lastfallteil(d, f);
     text += ueberschrift("Ergebnis") + ergebnis(d);

@@ -139,7 +139,7 @@ private:
         } else if (name == "h2") {
             a.groesse = 11;
             a.fett = true;
-            a.davor = 6;
+            a.davor = 5;
             a.danach = 1.5;
             a.mitNaechstem = true;
         } else if (klasse == "achtung") {
@@ -285,7 +285,7 @@ struct Zeile {
     double hoehe = 0;
 };
 
-constexpr double zeilenabstand = 1.15;
+constexpr double zeilenabstand = 1.1;
 
 double groesseVon(const Absatz& a, const Stueck& s)
 {
@@ -380,8 +380,12 @@ std::vector<Wort> zerlegt(const Wort& w, double breite)
 std::vector<Zeile> zeilen(const Absatz& a, double breite)
 {
     const Satzschrift& schrift = Satzschrift::von(a.fett ? Schnitt::fett : Schnitt::normal);
-    const double hoehe = (schrift.oberlaenge() + schrift.unterlaenge()) / 1000 * a.groesse * zeilenabstand;
-    const double grundlinie = schrift.oberlaenge() / 1000 * a.groesse + (zeilenabstand - 1) / 2 * hoehe / zeilenabstand;
+    // A paragraph all in small type has the small type's lines.
+    const bool klein = !a.stuecke.empty()
+        && std::all_of(a.stuecke.begin(), a.stuecke.end(), [](const Stueck& s) { return s.klein; });
+    const double groesse = klein ? a.groesse * 0.8 : a.groesse;
+    const double hoehe = (schrift.oberlaenge() + schrift.unterlaenge()) / 1000 * groesse * zeilenabstand;
+    const double grundlinie = schrift.oberlaenge() / 1000 * groesse + (zeilenabstand - 1) / 2 * hoehe / zeilenabstand;
     std::vector<Zeile> zeilen(1);
     double x = 0;
     // A piece that goes on where the run before it ends, in its face, size
@@ -661,7 +665,7 @@ Tabelle titelblock(const Berichtsinhalt& d, std::size_t n)
 {
     Tabelle t;
     t.rahmen = 1;
-    t.polster = 3;
+    t.polster = 2.5;
     t.zeilen.push_back({zelle("Schneelast nach ÖNORM B 4013", 0, 3, true, 14), zelle(seitenzahl(1, n))});
     const std::vector<Titelangabe> rechts = Titelangaben(d);
     std::size_t i = 0;
@@ -671,7 +675,7 @@ Tabelle titelblock(const Berichtsinhalt& d, std::size_t n)
         const std::string eintrag(Anfang(d.titel.*feld.eintrag, feld.zeichen));
         const bool gekuerzt = eintrag.size() < (d.titel.*feld.eintrag).size();
         const bool erste = i == 0;
-        t.zeilen.push_back({zelle(feld.name, erste ? 0.16 : 0), zelle(eintrag + (gekuerzt ? "…" : ""), erste ? 0.36 : 0),
+        t.zeilen.push_back({zelle(feld.name, erste ? 0.18 : 0), zelle(eintrag + (gekuerzt ? "…" : ""), erste ? 0.34 : 0),
                             zelle(rechts[i].name, erste ? 0.12 : 0), zelle(rechts[i].wert, erste ? 0.36 : 0)});
         ++i;
     }
@@ -689,8 +693,8 @@ Tabelle kurztitel(const Berichtsinhalt& d, std::size_t k, std::size_t n)
     Tabelle t;
     t.rahmen = 1;
     t.polster = 3;
-    t.zeilen.push_back({zelle("Schneelast nach ÖNORM B 4013", 0.34, 1, true), zelle(wer, 0.36),
-                        zelle(Berichtsdatum(d.zeitpunkt), 0.15), zelle(seitenzahl(k, n), 0.15)});
+    t.zeilen.push_back({zelle("Schneelast nach ÖNORM B 4013", 0.32, 1, true), zelle(wer, 0.33),
+                        zelle(Berichtsdatum(d.zeitpunkt), 0.19), zelle(seitenzahl(k, n), 0.16)});
     return t;
 }
 
@@ -727,8 +731,8 @@ Berichtsseiten Berichtssatz(const Berichtsinhalt& d, std::string_view koerper)
 {
     constexpr double rand = Berichtsseiten::rand;
     constexpr double breite = Berichtsseiten::breite - 2 * rand;
-    constexpr double unten = Berichtsseiten::hoehe - rand;
-    constexpr double abstand = 8; // below a title block
+    constexpr double unten = Berichtsseiten::hoehe - Berichtsseiten::unten;
+    constexpr double abstand = 6; // below a title block
 
     std::vector<Reihe> fluss;
     int kaesten = 0;

@@ -44,7 +44,8 @@ struct Seite {
 struct Berichtsseiten {
     static constexpr double breite = 595.276; // 210 mm
     static constexpr double hoehe = 841.89;   // 297 mm
-    static constexpr double rand = 56.693;    // 20 mm
+    static constexpr double rand = 56.693;    // 20 mm, left, right and top
+    static constexpr double unten = 42.52;    // 15 mm
     std::vector<Seite> seiten;
 };
 

@@ -20,7 +20,7 @@ const std::string mu2 = "µ2 · s0 = ";
 
 constexpr double skizzenbreite = 240;
 constexpr double dachhoehe = 26;   // at most, for steep roofs
-constexpr double lasthoehe = 18;   // of the largest load
+constexpr double lasthoehe = 14;   // of the largest load
 constexpr double schrift = 7.5;
 constexpr double grau = 0.82;
 
@@ -103,8 +103,8 @@ Seite Lastskizze(const Berichtsinhalt& d, int nummer, double breite, double& hoe
     // whole Pultdach) rises over its width by the pitch, up to the height a
     // sketch takes.
     const double anstieg = std::min(steigung * teilbreite, dachhoehe);
-    const double lastgrund = schrift * 2.4 + lasthoehe;
-    const double traufe = lastgrund + 5 + anstieg;
+    const double lastgrund = schrift * 2.2 + lasthoehe;
+    const double traufe = lastgrund + 4 + anstieg;
     std::vector<Punkt> dachlinie;
     switch (dach.dach) {
     case Dachform::Pultdach:
@@ -129,7 +129,7 @@ Seite Lastskizze(const Berichtsinhalt& d, int nummer, double breite, double& hoe
     for (std::size_t i = 0; i + 1 < dachlinie.size(); ++i)
         s.striche.push_back({dachlinie[i].x, dachlinie[i].y, dachlinie[i + 1].x, dachlinie[i + 1].y, 1.2});
     // The walls at both ends, down to the ground.
-    const double boden = traufe + 10;
+    const double boden = traufe + 8;
     s.striche.push_back({dachlinie.front().x, dachlinie.front().y, x0, boden, 0.8});
     s.striche.push_back({dachlinie.back().x, dachlinie.back().y, x0 + w, boden, 0.8});
     s.striche.push_back({x0 - 6, boden, x0 + w + 6, boden, 0.4});
@@ -162,8 +162,8 @@ Seite Lastskizze(const Berichtsinhalt& d, int nummer, double breite, double& hoe
     }
     const std::string unterschrift = "Lastfall " + std::to_string(nummer);
     const double ub = mass(unterschrift, Schnitt::fett, 8);
-    s.texte.push_back({(breite - ub) / 2, boden + 11, 8, Schnitt::fett, unterschrift});
-    hoehe = boden + 15;
+    s.texte.push_back({(breite - ub) / 2, boden + 10, 8, Schnitt::fett, unterschrift});
+    hoehe = boden + 13;
     return s;
 }
 

@@ -210,7 +210,7 @@ private slots:
             << QStringList{"2,155 ≈"} << true;
         // Only the Pultdach is computed as the flat roof up to 5°.
         QTest::newRow("satteldachBisFuenfGradKeinFlachdach") << 1 << "450" << 1 << "5" << ""
-            << QStringList{"Lastfälle: µ1 · s0 auf beiden Dachhälften", "bzw. µ2 · s0 = 0,5 · 1,6769"}
+            << QStringList{"Lastfall 2: µ1 · s0 = 1,68 kN/m² auf der einen", "bzw. µ2 · s0 = 0,5 · 1,6769"}
             << QStringList{} << QStringList{"Flachdach"} << true;
         QTest::newRow("tausenderpunktUndKomma") << 1 << "1.234" << 2 << "30,5" << ""
             << QStringList{"1,234 m", "30° (eingegeben „30,5“)", "µ2 = (α + 10) / 20 = (30 + 10) / 20 = 2",

@@ -1,3 +1,4 @@
+#include "Berichtsdatei.h"
 #include "Berichtsfall.h"
 #include "Berichtshtml.h"
 #include "Berichtsseiten.h"
@@ -75,7 +76,7 @@ TEST_P(Seiten, ZaehlenWahrUndSchneidenNichts)
             EXPECT_GE(t.x, Berichtsseiten::rand - 0.01) << t.text;
             EXPECT_LE(rechts, Berichtsseiten::breite - Berichtsseiten::rand + 0.01) << t.text;
             EXPECT_GE(t.y, Berichtsseiten::rand) << t.text;
-            EXPECT_LE(t.y, Berichtsseiten::hoehe - Berichtsseiten::rand) << t.text;
+            EXPECT_LE(t.y, Berichtsseiten::hoehe - Berichtsseiten::unten) << t.text;
             nummer = nummer || t.text == "Seite " + std::to_string(k + 1) + " von " + std::to_string(n);
             if (t.text == "Unterschriften")
                 unterschriftHier = true;
@@ -110,5 +111,18 @@ INSTANTIATE_TEST_SUITE_P(
                     Seitenfall{"vierzigZeilenBemerkung", "Wohnhaus", wiederholt("Zeile", 40), 0, 2},
                     Seitenfall{"warnungenUndBemerkung", "Wohnhaus", wiederholt("Zeile", 40), 20, 2}),
     [](const testing::TestParamInfo<Seitenfall>& info) { return std::string(info.param.name); });
+
+// A one-page report is a small file: the fonts' subsets, their maps and
+// the pages compressed.
+TEST(Berichtsdatei, EineSeiteIstKlein)
+{
+    Berichtsinhalt d = Berichtsfall(1, "450", 0, "0", ".");
+    d.zeitpunkt = {2026, 12, 24, 18, 0, 60};
+    d.programm = "schneelast";
+    ASSERT_EQ(Berichtssatz(d).seiten.size(), 1u);
+    const std::string pdf = Berichtsdatei(d);
+    EXPECT_EQ(pdf.rfind("%PDF-1.4\n", 0), 0u);
+    EXPECT_LE(pdf.size(), 60000u);
+}
 
 } // namespace

@@ -8,16 +8,17 @@ set -euo pipefail
 hilfe "$@" <<'EOF2'
 Aufruf: tests/berichtsvergleich.sh erster.pdf zweiter.pdf …
 Vergleicht die Berichte desselben Falls und Zeitpunkts aus mehreren Bauten
-(Linux, Windows, Browser) Byte für Byte, entpackt (qpdf --qdf) und mit einer
-Kennung (/ID) aus dem Inhalt statt aus der Uhrzeit. Braucht qpdf.
+(Linux, Windows, Browser) Byte für Byte, entpackt (qpdf --qdf) und ohne
+ihre Kennung (/ID), die die Sekunde des Schreibens nennt. Braucht qpdf.
 EOF2
 [ $# -ge 2 ] || { echo "Aufruf: $0 erster.pdf zweiter.pdf …" >&2; exit 1; }
 arbeit=$(mktemp -d)
 trap 'rm -rf "$arbeit"' EXIT
-# Decompressed, so that a difference shows as text, and with the identifier
-# made from the content.
+# Decompressed, so that a difference shows as text, and without the
+# identifier.
 entpackt() {
-    qpdf --qdf --object-streams=disable --deterministic-id "$1" "$2"
+    qpdf --qdf --object-streams=disable "$1" "$2.qdf"
+    grep -av '^ */ID \[<' "$2.qdf" >"$2"
 }
 entpackt "$1" "$arbeit/erster.pdf"
 status=0

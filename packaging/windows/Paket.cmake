@@ -28,6 +28,8 @@ install(FILES ${windows}/Qt-Lizenz.txt ${QT6_INSTALL_PREFIX}/LICENSES/LGPL-3.0-o
 # The report's font, compiled into the program, under its licence as
 # Debian's package states it.
 install(FILES /usr/share/doc/fonts-liberation/copyright DESTINATION . RENAME Schriften-Lizenz.txt)
+# The PDF library and zlib, compiled into the program.
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/haru/Lizenz.txt DESTINATION . RENAME PDF-Bibliothek-Lizenz.txt)
 
 # CPack's NSIS script asks for administrator rights and installs for all users
 # when it has them. This one installs for the current user only, without
