@@ -235,7 +235,11 @@ private:
             if (html_[pos_] != '<' || tagname(html_.substr(pos_, 4)) == "b" || tagname(html_.substr(pos_, 4)) == "br") {
                 Absatz lose;
                 inhalt(lose, "/td");
-                if (!lose.stuecke.empty())
+                // The line breaks between a cell's paragraphs are no text.
+                const bool text = std::any_of(lose.stuecke.begin(), lose.stuecke.end(), [](const Stueck& s) {
+                    return s.text.find_first_not_of(" \n\t\r") != std::string::npos;
+                });
+                if (text)
                     z.absaetze.push_back(lose);
                 if (pos_ >= 4 && html_.substr(pos_ - 5, 5) == "</td>")
                     return z;
@@ -693,7 +697,7 @@ Tabelle kurztitel(const Berichtsinhalt& d, std::size_t k, std::size_t n)
     Tabelle t;
     t.rahmen = 1;
     t.polster = 3;
-    t.zeilen.push_back({zelle("Schneelast nach ÖNORM B 4013", 0.32, 1, true), zelle(wer, 0.33),
+    t.zeilen.push_back({zelle("Schneelast nach ÖNORM B 4013", 0.34, 1, true), zelle(wer, 0.31),
                         zelle(Berichtsdatum(d.zeitpunkt), 0.19), zelle(seitenzahl(k, n), 0.16)});
     return t;
 }

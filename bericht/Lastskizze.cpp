@@ -64,24 +64,24 @@ std::vector<Lastfall> Lastfaelle(const Berichtsinhalt& d)
     const std::string wb = f.last(b) + KN;
     switch (dach.dach) {
     case Dachform::Pultdach:
-        return {{1, "Lastfall 1: " + MU1 + " = " + wa + " gleichmäßig über die ganze Dachfläche.",
-                 {{a, a, mu1 + wa, ""}}}};
+        return {{1, "Lastfall 1: " + MU1 + " = " + wa + " gleichmäßig über die ganze Dachfläche.", {{a, a}},
+                 {{0.5, mu1 + wa}}}};
     case Dachform::Satteldach:
-        return {{1, "Lastfall 1: " + MU1 + " = " + wa + " auf beiden Dachhälften.",
-                 {{a, a, mu1 + wa, ""}, {a, a, mu1 + wa, ""}}},
+        return {{1, "Lastfall 1: " + MU1 + " = " + wa + " auf beiden Dachhälften.", {{a, a}, {a, a}},
+                 {{0.25, mu1 + wa}, {0.75, mu1 + wa}}},
                 {2, "Lastfall 2: " + MU1 + " = " + wa + " auf der einen, " + MU2 + " = " + wb
                         + " auf der anderen Dachhälfte (und umgekehrt).",
-                 {{a, a, mu1 + wa, ""}, {b, b, mu2 + wb, ""}}}};
+                 {{a, a}, {b, b}}, {{0.25, mu1 + wa}, {0.75, mu2 + wb}}}};
     case Dachform::Kehldach:
         return {{1, "Lastfall 1: von " + MU1 + " = " + wa + " an der Traufe linear ansteigend auf " + MU2 + " = " + wb
                         + " in der Kehle.",
-                 {{a, b, mu1 + wa, mu2 + wb}, {b, a, "", mu1 + wa}}}};
+                 {{a, b}, {b, a}}, {{0, mu1 + wa}, {0.5, mu2 + wb}, {1, mu1 + wa}}}};
     case Dachform::Sheddach:
         break;
     }
     return {{1, "Lastfall 1: in jedem Shed von " + MU2 + " = " + wb + " am Fuß der Dachfläche linear abfallend auf "
                     + MU1 + " = " + wa + " am First.",
-             {{b, a, mu2 + wb, mu1 + wa}, {b, a, "", ""}, {b, a, "", ""}}}};
+             {{b, a}, {b, a}, {b, a}}, {{0, mu2 + wb}, {1, mu1 + wa}}}};
 }
 
 Seite Lastskizze(const Berichtsinhalt& d, int nummer, double breite, double& hoehe, const Textmass& mass)
@@ -103,7 +103,7 @@ Seite Lastskizze(const Berichtsinhalt& d, int nummer, double breite, double& hoe
     // whole Pultdach) rises over its width by the pitch, up to the height a
     // sketch takes.
     const double anstieg = std::min(steigung * teilbreite, dachhoehe);
-    const double lastgrund = schrift * 2.2 + lasthoehe;
+    const double lastgrund = schrift * 1.5 + lasthoehe + 3;
     const double traufe = lastgrund + 4 + anstieg;
     std::vector<Punkt> dachlinie;
     switch (dach.dach) {
@@ -133,8 +133,16 @@ Seite Lastskizze(const Berichtsinhalt& d, int nummer, double breite, double& hoe
     s.striche.push_back({dachlinie.front().x, dachlinie.front().y, x0, boden, 0.8});
     s.striche.push_back({dachlinie.back().x, dachlinie.back().y, x0 + w, boden, 0.8});
     s.striche.push_back({x0 - 6, boden, x0 + w + 6, boden, 0.4});
+    // A steep roof's rise is cut to the sketch's height; its pitch stands
+    // by the left wall, under the roof.
+    if (dach.alpha > 0 && std::isfinite(dach.alpha)) {
+        const Formeltext f(berichtstrenner);
+        const std::string neigung = "α = " + f.zahl(dach.alpha) + "°";
+        beschriftung(s, neigung, x0 + 3, boden - 1.5, false, mass);
+    }
 
-    // The load over the roof's plan, to scale: grey on a common base.
+    // The load over the roof's plan, to scale: grey on a common base, the
+    // values on one line above it, each over its place, within the sketch.
     double groesste = 0;
     for (const Lastfall::Teil& t : fall->teile)
         groesste = std::max({groesste, std::fabs(t.links), std::fabs(t.rechts)});
@@ -143,22 +151,18 @@ Seite Lastskizze(const Berichtsinhalt& d, int nummer, double breite, double& hoe
         const Lastfall::Teil& t = fall->teile[i];
         const double xa = x0 + teilbreite * static_cast<double>(i);
         const double xb = xa + teilbreite;
-        const double ya = lastgrund - std::fabs(t.links) * massstab;
-        const double yb = lastgrund - std::fabs(t.rechts) * massstab;
-        s.flaechen.push_back({{{xa, lastgrund}, {xa, ya}, {xb, yb}, {xb, lastgrund}}, grau, 0.6});
-        const double bl = beschriftung(s, t.beschriftungLinks, 0, 0, true, mass);
-        const double br = beschriftung(s, t.beschriftungRechts, 0, 0, true, mass);
-        if (t.beschriftungRechts.empty()) {
-            if (!t.beschriftungLinks.empty())
-                beschriftung(s, t.beschriftungLinks, std::clamp((xa + xb - bl) / 2, 0.0, breite - bl),
-                             std::min(ya, yb) - 2.5, false, mass);
-            continue;
-        }
-        // A rising load: a label at each end; where the two would meet, the
-        // right one goes a line up.
-        beschriftung(s, t.beschriftungLinks, std::max(0.0, xa), ya - 2.5, false, mass);
-        const bool treffen = xa + bl + 4 > xb - br && std::fabs(ya - yb) < schrift + 1;
-        beschriftung(s, t.beschriftungRechts, std::min(xb, breite) - br, yb - 2.5 - (treffen ? schrift + 1 : 0), false, mass);
+        s.flaechen.push_back({{{xa, lastgrund},
+                               {xa, lastgrund - std::fabs(t.links) * massstab},
+                               {xb, lastgrund - std::fabs(t.rechts) * massstab},
+                               {xb, lastgrund}},
+                              grau,
+                              0.6});
+    }
+    const double zeile = lastgrund - lasthoehe - 3;
+    for (const Lastfall::Beschriftung& b : fall->beschriftungen) {
+        const double tb = beschriftung(s, b.text, 0, 0, true, mass);
+        const double mitte = x0 + w * b.ort;
+        beschriftung(s, b.text, std::clamp(mitte - tb / 2, 0.0, std::max(0.0, breite - tb)), zeile, false, mass);
     }
     const std::string unterschrift = "Lastfall " + std::to_string(nummer);
     const double ub = mass(unterschrift, Schnitt::fett, 8);

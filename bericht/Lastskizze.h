@@ -19,9 +19,15 @@ struct Lastfall {
     // kN/m², left to right; a part's ends differ where the load rises.
     struct Teil {
         double links, rechts;
-        std::string beschriftungLinks, beschriftungRechts; // UTF-8, plain
     };
     std::vector<Teil> teile;
+    // The values written over the load: where along the roof (0 its left
+    // end, 1 its right end) and what ("µ1 · s0 = 1,23 kN/m²", plain UTF-8).
+    struct Beschriftung {
+        double ort;
+        std::string text;
+    };
+    std::vector<Beschriftung> beschriftungen;
 };
 
 // None where the pass had no roof type or a load is no finite number.

@@ -38,7 +38,9 @@ if [ -x build/app/schneelast ]; then
     programm=""
     (cd "$arbeit" && SCHNEELAST_VERGLEICH=bericht XDG_CONFIG_HOME=$arbeit LC_ALL=de_AT.UTF-8 \
         "$OLDPWD/build/tests/BerichtTest" vergleichsfall >/dev/null)
-    pdftoppm -png -r 110 -singlefile "$arbeit/bericht.pdf" docs/bericht
+    # Its pages side by side.
+    pdftoppm -png -r 80 "$arbeit/bericht.pdf" "$arbeit/seite"
+    convert "$arbeit"/seite-*.png -bordercolor '#888' -border 1 +append docs/bericht.png
     echo "docs/hauptfenster.png, docs/hilfefenster.png, docs/bericht.png erneuert"
 else
     echo "Kein build/ von ./test.sh: Fenster und Bericht bleiben, wie sie sind."
