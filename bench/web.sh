@@ -4,7 +4,8 @@
 # first visit fetches until the first window; and the time from navigation
 # to the first complete window (results shown) in headless Chromium on
 # 127.0.0.1, on a first visit and on a second start from the service
-# worker's cache, median of 11 loads each.
+# worker's cache, median of 11 loads each; and the report, from OK to the PDF
+# (bench/Seitenbericht.mjs).
 #   bench/web.sh [folder]     (build-web by default, as ./web.sh leaves it)
 set -euo pipefail
 . "$(dirname "$0")/../setup.sh"
@@ -34,3 +35,4 @@ done
 LC_ALL=C awk -v b="$summe" -v t="$tafeln" 'BEGIN {
     printf "Alle Dateien, brotli: %.1f kB, ohne die Bilder der Hilfe %.1f kB\n", b / 1e3, (b - t) / 1e3 }'
 node bench/Seitenstart.mjs "$ordner" 11
+node bench/Seitenbericht.mjs "$ordner"

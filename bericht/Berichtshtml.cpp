@@ -477,9 +477,10 @@ std::string grundlagen()
 {
     return absatz("<small>ÖNORM B 4013, Belastungsannahmen im Bauwesen – Schnee- und Eislasten, Ausgabe 1983: "
                   "Schneeregellast der Lastzonen, Formbeiwerte nach Abschnitt 7.4.2 (Einfluß der Dachform auf die "
-                  "Schneelast). Die Norm wurde Ende 2005 zurückgezogen; an ihre Stelle traten die ÖNORM EN 1991-1-3 "
-                  "mit der ÖNORM B 1991-1-3. Diese Berechnung dient zum Nachprüfen von Tragwerken, die nach der "
-                  "ÖNORM B 4013 bemessen wurden.</small>");
+                  "Schneelast). Die Norm wurde Ende 2005 zurückgezogen; an ihre Stelle traten die ÖNORM EN "
+                  "<span class=\"nummer\">1991-1-3</span> mit der ÖNORM B <span class=\"nummer\">1991-1-3</span>. "
+                  "Diese Berechnung dient zum Nachprüfen von Tragwerken, die nach der ÖNORM B 4013 bemessen "
+                  "wurden.</small>");
 }
 
 // The lines of a Bemerkung, without the empty ones at its end.

@@ -76,7 +76,11 @@ std::string entitaeten(std::string_view text)
 
 std::string attribut(std::string_view tag, std::string_view name)
 {
-    const std::string muster = " " + std::string(name) + "=\"";
+    // Built step by step: GCC 12 at -O3 sees an overlap in " " + name
+    // that is none (-Wrestrict).
+    std::string muster(" ");
+    muster += name;
+    muster += "=\"";
     const std::size_t von = tag.find(muster);
     if (von == std::string_view::npos)
         return {};

@@ -323,8 +323,9 @@
     // policy allows where it allows no style element. On a phone a table's
     // cells stand one below the other, so that no word breaks inside for
     // want of room.
+    // A standard's number breaks at none of its hyphens.
     const eigene = ['sub, sup { line-height: 0; } figure { display: inline-block; margin: 4px 8px 4px 0; } ' +
-                    'svg { max-width: 100%; height: auto; }',
+                    'svg { max-width: 100%; height: auto; } .nummer { white-space: nowrap; }',
                     '@media screen and (max-width: 40rem) { table, tbody, tr, td { display: block; ' +
                     'width: auto !important; } td { border-width: 0 !important; padding: 1px 4px !important; } ' +
                     'tr { border-top: 1px solid #777; } ' +
