@@ -391,12 +391,18 @@ private slots:
             QVERIFY(f.open(QIODevice::ReadOnly));
             const QByteArray pdf = f.readAll();
             QVERIFY(pdf.startsWith("%PDF-1.4\n"));
-            QVERIFY(pdf.contains("/OutputIntents ["));
+            QVERIFY(QRegularExpression(QStringLiteral("/OutputIntents ?\\[")).match(QString::fromLatin1(pdf)).hasMatch());
             QVERIFY(QRegularExpression(QStringLiteral("/S ?/GTS_PDFA1")).match(QString::fromLatin1(pdf)).hasMatch());
+            QVERIFY(QRegularExpression(QStringLiteral("/DestOutputProfile \\d+ 0 R")).match(QString::fromLatin1(pdf)).hasMatch());
             // Qt 6.4 writes the identifier as 32 hex digits, Qt 6.8 as the
             // hex of a UUID's text.
             static const QRegularExpression kennung(QStringLiteral("trailer\\s*<<[^>]*/ID \\[ ?<[0-9a-fA-F]+> ?<[0-9a-fA-F]+> ?\\]"));
             QVERIFY(kennung.match(QString::fromLatin1(pdf)).hasMatch());
+            // poppler reads the fonts' Unicode maps without a complaint.
+            QProcess leser;
+            leser.start(QStringLiteral("pdftotext"), {datei, QStringLiteral("-")});
+            QVERIFY(leser.waitForFinished(60000));
+            QCOMPARE(QString::fromUtf8(leser.readAllStandardError()), QString());
             const QString qpdf = QStandardPaths::findExecutable(QStringLiteral("qpdf"));
             if (!qpdf.isEmpty())
                 QVERIFY2(lies(qpdf, {QStringLiteral("--check"), datei}).contains(QStringLiteral("No syntax or stream encoding errors")),

@@ -215,7 +215,7 @@ async function sprache(browser, motor, adresse, code, komma) {
   await taste(seite, 'Escape');
   assert.equal(await seite.$eval('#berichtsdialog', (d) => d.open), false);
   assert.deepEqual(await seite.evaluate(() => window.mitschnitt.geladen), []);
-  await seite.click('#bericht');
+  await taste(seite, 's', 'Control');
   await seite.waitForSelector('#berichtsdialog[open]');
   for (const [feld, text] of eintraege)
     await seite.type(`#${feld}`, text);
@@ -498,6 +498,12 @@ async function berichtAufDemTelefon(seite) {
     return { breit: document.documentElement.scrollWidth <= innerWidth, gebrochen };
   });
   assert.deepEqual(befund, { breit: true, gebrochen: [] }, JSON.stringify(befund));
+  // "Teilen …" is there where the browser shares files, as phones do.
+  await seite.waitForFunction(() => document.getElementById('pdf-speichern').href);
+  assert.deepEqual(await seite.evaluate(() => {
+    const datei = new File(['%PDF'], 'Bericht.pdf', { type: 'application/pdf' });
+    return [document.getElementById('pdf-teilen').hidden, !(navigator.canShare?.({ files: [datei] }) ?? false)];
+  }).then(([versteckt, ohne]) => versteckt === ohne), true);
   await aufnahme(seite, 'Telefon-Bericht', true);
   await seite.tap('#zurueck');
 }
