@@ -6,6 +6,7 @@
 #include "Titelfelder.h"
 
 #include <algorithm>
+#include <cctype>
 #include <optional>
 #include <variant>
 
@@ -153,9 +154,17 @@ private:
         return a;
     }
 
-    // Text and inline elements up to the element's end tag; `stil` holds the
-    // open b, small, sub and sup.
-    void inhalt(Absatz& a, const std::string& ende)
+    // The inline elements, which text runs through.
+    static bool eingebettet(const std::string& name)
+    {
+        static const std::string namen[] = {"b", "small", "sub", "sup", "br", "a", "span"};
+        const std::string n = !name.empty() && name[0] == '/' ? name.substr(1) : name;
+        return std::find(std::begin(namen), std::end(namen), n) != std::end(namen);
+    }
+
+    // Text and inline elements up to the element's end tag, or up to a block,
+    // which ends a cell's loose text; says whether the end tag came.
+    bool inhalt(Absatz& a, const std::string& ende)
     {
         bool fett = false, klein = false, umbruch = false;
         int lage = 0;
@@ -170,10 +179,11 @@ private:
             const std::size_t merke = pos_;
             const std::string_view tag = naechsterTag();
             const std::string name = tagname(tag);
-            if (name == ende || name == "p" || name == "table" || name == "/td") {
-                if (name != ende)
-                    pos_ = merke; // a block in a cell ends the cell's loose text
-                return;
+            if (name == ende)
+                return true;
+            if (!eingebettet(name)) {
+                pos_ = merke;
+                return false;
             }
             if (name == "b")
                 fett = true;
@@ -192,6 +202,7 @@ private:
             else if (name == "br")
                 umbruch = true;
         }
+        return false;
     }
 
     Absatz absatz(const std::string& name, std::string_view tag)
@@ -236,16 +247,16 @@ private:
         if (!spalten.empty())
             z.spalten = std::stoi(spalten);
         while (pos_ < html_.size()) {
-            if (html_[pos_] != '<' || tagname(html_.substr(pos_, 4)) == "b" || tagname(html_.substr(pos_, 4)) == "br") {
+            if (html_[pos_] != '<' || eingebettet(tagname(html_.substr(pos_, 8)))) {
                 Absatz lose;
-                inhalt(lose, "/td");
+                const bool ende = inhalt(lose, "/td");
                 // The line breaks between a cell's paragraphs are no text.
                 const bool text = std::any_of(lose.stuecke.begin(), lose.stuecke.end(), [](const Stueck& s) {
                     return s.text.find_first_not_of(" \n\t\r") != std::string::npos;
                 });
                 if (text)
                     z.absaetze.push_back(lose);
-                if (pos_ >= 4 && html_.substr(pos_ - 5, 5) == "</td>")
+                if (ende)
                     return z;
                 continue;
             }
@@ -352,17 +363,9 @@ std::vector<Wort> zerlegt(const Wort& w, double breite)
         const Satzschrift& schrift = Satzschrift::von(t.schnitt);
         std::string text;
         double b = 0;
-        const std::u32string zeichen = Zeichen(t.text);
-        std::size_t byte = 0;
-        for (const char32_t c : zeichen) {
-            std::size_t n = 1;
-            const unsigned char erstes = static_cast<unsigned char>(t.text[byte]);
-            if (erstes >= 0xF0)
-                n = 4;
-            else if (erstes >= 0xE0)
-                n = 3;
-            else if (erstes >= 0xC0)
-                n = 2;
+        for (std::size_t byte = 0; byte < t.text.size();) {
+            const std::size_t von = byte;
+            const char32_t c = Zeichen(t.text, byte);
             const double cb = schrift.breite(c) * t.groesse / 1000;
             if (stuecke.back().breite + b + cb > breite && (b > 0 || stuecke.back().breite > 0)) {
                 if (!text.empty()) {
@@ -373,9 +376,8 @@ std::vector<Wort> zerlegt(const Wort& w, double breite)
                 text.clear();
                 b = 0;
             }
-            text += t.text.substr(byte, n);
+            text += t.text.substr(von, byte - von);
             b += cb;
-            byte += n;
         }
         if (!text.empty()) {
             stuecke.back().teile.push_back({text, t.schnitt, t.groesse, t.hebung, b});
@@ -634,11 +636,9 @@ std::vector<Reihe> reihen(const Tabelle& t, double breite, int kasten)
         }
         alle.push_back(std::move(r));
     }
-    if (t.unterschrift)
-        for (Reihe& r : alle)
-            r.mitNaechster = true;
-    if (!alle.empty())
-        alle.back().mitNaechster = t.unterschrift ? false : alle.back().mitNaechster;
+    // The signatures' rows stand together on one page.
+    for (std::size_t i = 0; t.unterschrift && i + 1 < alle.size(); ++i)
+        alle[i].mitNaechster = true;
     return alle;
 }
 

@@ -115,26 +115,31 @@ double Satzschrift::breite(std::string_view text, double groesse) const
     return summe * groesse / 1000;
 }
 
+char32_t Zeichen(std::string_view text, std::size_t& i)
+{
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    const int folge = c < 0x80 ? 0 : (c & 0xE0) == 0xC0 ? 1 : (c & 0xF0) == 0xE0 ? 2 : (c & 0xF8) == 0xF0 ? 3 : -1;
+    if (folge < 0 || i + folge >= text.size() + (folge ? 0 : 1)) {
+        ++i;
+        return U'\uFFFD';
+    }
+    char32_t wert = folge == 0 ? c : c & (0x3F >> folge);
+    for (int k = 1; k <= folge; ++k) {
+        const unsigned char f = static_cast<unsigned char>(text[i + k]);
+        if ((f & 0xC0) != 0x80) {
+            ++i;
+            return U'\uFFFD';
+        }
+        wert = wert << 6 | (f & 0x3F);
+    }
+    i += folge + 1;
+    return wert;
+}
+
 std::u32string Zeichen(std::string_view text)
 {
     std::u32string zeichen;
-    for (std::size_t i = 0; i < text.size();) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        const int folge = c < 0x80 ? 0 : (c & 0xE0) == 0xC0 ? 1 : (c & 0xF0) == 0xE0 ? 2 : (c & 0xF8) == 0xF0 ? 3 : -1;
-        if (folge < 0 || i + folge >= text.size() + (folge ? 0 : 1)) {
-            zeichen += U'\uFFFD';
-            ++i;
-            continue;
-        }
-        char32_t wert = folge == 0 ? c : c & (0x3F >> folge);
-        bool heil = true;
-        for (int k = 1; k <= folge; ++k) {
-            const unsigned char f = static_cast<unsigned char>(text[i + k]);
-            heil = heil && (f & 0xC0) == 0x80;
-            wert = wert << 6 | (f & 0x3F);
-        }
-        zeichen += heil ? wert : U'\uFFFD';
-        i += heil ? folge + 1 : 1;
-    }
+    for (std::size_t i = 0; i < text.size();)
+        zeichen += Zeichen(text, i);
     return zeichen;
 }

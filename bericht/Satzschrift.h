@@ -51,5 +51,6 @@ private:
 };
 
 // The characters of a UTF-8 text, one by one; a broken sequence gives
-// U+FFFD.
+// U+FFFD. The second form reads the one at byte i and moves i past it.
 std::u32string Zeichen(std::string_view text);
+char32_t Zeichen(std::string_view text, std::size_t& i);
