@@ -4,6 +4,7 @@
 #include "Html.h"
 #include "Lastskizze.h"
 #include "Rechenkette.h"
+#include "Schriftzeichen.h"
 #include "Titelfelder.h"
 #include "Warnungen.h"
 #include "Zahltext.h"
@@ -594,7 +595,10 @@ std::string Berichtsdateiname(const Berichtsinhalt& d)
     return name + ".pdf";
 }
 
-std::string Ungedruckt(std::string_view eintrag, const Titelfeld& feld)
+namespace {
+
+// What of an entry the sheet leaves out for want of room.
+std::string ohneRaum(std::string_view eintrag, const Titelfeld& feld)
 {
     const auto anzahl = [](std::size_t n, const char* eins, const char* mehr) {
         return std::to_string(n) + " " + (n == 1 ? eins : mehr);
@@ -622,6 +626,44 @@ std::string Ungedruckt(std::string_view eintrag, const Titelfeld& feld)
         was += (was.empty() ? "" : " und ") + anzahl(zeichen, "Zeichen", "Zeichen") + " an Zeilenenden";
     return "Nicht gedruckt: " + was + "; das Blatt nimmt " + std::to_string(feld.zeilen) + " Zeilen zu je "
         + std::to_string(feld.zeichen) + " Zeichen.";
+}
+
+// The characters the sheet's faces have no glyph for, which it shows as
+// empty boxes: the first few of them, quoted, and how many there are.
+std::string ohneSchrift(std::string_view eintrag)
+{
+    std::vector<std::string> welche;
+    std::size_t wie = 0;
+    bool mehr = false;
+    for (std::size_t i = 0; i < eintrag.size();) {
+        const std::size_t von = i;
+        if (Druckbar(Zeichen(eintrag, i)))
+            continue;
+        ++wie;
+        const std::string zeichen(eintrag.substr(von, i - von));
+        if (std::find(welche.begin(), welche.end(), zeichen) != welche.end())
+            continue;
+        if (welche.size() < 5)
+            welche.push_back(zeichen);
+        else
+            mehr = true;
+    }
+    if (wie == 0)
+        return {};
+    std::string liste;
+    for (const std::string& zeichen : welche)
+        liste += (liste.empty() ? "" : " ") + Zitat(zeichen);
+    return "Ohne Schriftzeichen: " + std::to_string(wie) + " Zeichen (" + liste + (mehr ? " …" : "")
+        + "), die das Blatt als leere Kästchen zeigt.";
+}
+
+} // namespace
+
+std::string Ungedruckt(std::string_view eintrag, const Titelfeld& feld)
+{
+    const std::string raum = ohneRaum(eintrag, feld);
+    const std::string schrift = ohneSchrift(eintrag);
+    return raum + (raum.empty() || schrift.empty() ? "" : " ") + schrift;
 }
 
 Titelblatt TitelblattAusText(std::string_view text)

@@ -7,6 +7,11 @@
 // A text as HTML shows it: & < > " ' escaped.
 std::string Html(std::string_view text);
 
+// The characters of a UTF-8 text, one by one; a broken sequence gives
+// U+FFFD. The second form reads the one at byte i and moves i past it.
+std::u32string Zeichen(std::string_view text);
+char32_t Zeichen(std::string_view text, std::size_t& i);
+
 // The characters of a UTF-8 text: code points, not bytes.
 std::size_t Zeichenzahl(std::string_view text);
 

@@ -1,5 +1,7 @@
 #include "Satzschrift.h"
 
+#include "Html.h"
+
 #include <cstring>
 #include <string>
 
@@ -113,33 +115,4 @@ double Satzschrift::breite(std::string_view text, double groesse) const
     for (const char32_t zeichen : Zeichen(text))
         summe += breite(zeichen);
     return summe * groesse / 1000;
-}
-
-char32_t Zeichen(std::string_view text, std::size_t& i)
-{
-    const unsigned char c = static_cast<unsigned char>(text[i]);
-    const int folge = c < 0x80 ? 0 : (c & 0xE0) == 0xC0 ? 1 : (c & 0xF0) == 0xE0 ? 2 : (c & 0xF8) == 0xF0 ? 3 : -1;
-    if (folge < 0 || i + folge >= text.size() + (folge ? 0 : 1)) {
-        ++i;
-        return U'\uFFFD';
-    }
-    char32_t wert = folge == 0 ? c : c & (0x3F >> folge);
-    for (int k = 1; k <= folge; ++k) {
-        const unsigned char f = static_cast<unsigned char>(text[i + k]);
-        if ((f & 0xC0) != 0x80) {
-            ++i;
-            return U'\uFFFD';
-        }
-        wert = wert << 6 | (f & 0x3F);
-    }
-    i += folge + 1;
-    return wert;
-}
-
-std::u32string Zeichen(std::string_view text)
-{
-    std::u32string zeichen;
-    for (std::size_t i = 0; i < text.size();)
-        zeichen += Zeichen(text, i);
-    return zeichen;
 }

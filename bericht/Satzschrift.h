@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -50,7 +49,3 @@ private:
     std::vector<std::uint16_t> vorschub_;
 };
 
-// The characters of a UTF-8 text, one by one; a broken sequence gives
-// U+FFFD. The second form reads the one at byte i and moves i past it.
-std::u32string Zeichen(std::string_view text);
-char32_t Zeichen(std::string_view text, std::size_t& i);

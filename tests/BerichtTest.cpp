@@ -534,6 +534,13 @@ private slots:
                                        << "Nicht gedruckt: 30 Zeichen am Ende; das Blatt nimmt 100 Zeichen.";
         QTest::newRow("bearbeiterEinZeichen") << 3 << QString(101, QChar(0xE4))
                                               << "Nicht gedruckt: 1 Zeichen am Ende; das Blatt nimmt 100 Zeichen.";
+        QTest::newRow("kyrillischOhneSchrift") << 1 << QStringLiteral("Дом Graz")
+                                               << "Ohne Schriftzeichen: 3 Zeichen („Д“ „о“ „м“), die das Blatt als "
+                                                  "leere Kästchen zeigt.";
+        QTest::newRow("zuLangUndOhneSchrift") << 0 << QString(100, 'x') + QStringLiteral("😀")
+                                              << "Nicht gedruckt: 1 Zeichen am Ende; das Blatt nimmt 100 Zeichen. "
+                                                 "Ohne Schriftzeichen: 1 Zeichen („😀“), die das Blatt als leere "
+                                                 "Kästchen zeigt.";
         QTest::newRow("sechzigZeilen") << 4 << QStringList(60, QString(500, 'z')).join('\n') + "\n\n" << "";
         QTest::newRow("dreiundsechzigZeilen") << 4 << QStringList(63, QStringLiteral("Zeile")).join('\n')
                                               << "Nicht gedruckt: 3 Zeilen; das Blatt nimmt 60 Zeilen zu je 500 Zeichen.";

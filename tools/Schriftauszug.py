@@ -5,6 +5,11 @@ formulas need, without hinting (the PDF and the browser draw at any
 resolution), under a name of its own.
 
     Schriftauszug.py <LiberationSans-….ttf> <output.ttf>
+    Schriftauszug.py --zeichen <subset.ttf>... <output.cpp>
+
+The second form writes the characters that every given subset has a glyph
+for, as ranges in C++ (Schriftzeichen.h), so that the dialogs can say which
+characters of an entry the sheet cannot show.
 
 The font is under the SIL Open Font License 1.1 with "Liberation" as a
 Reserved Font Name, which a modified version, a subset too, must not carry:
@@ -51,7 +56,29 @@ def main(quelle, ziel):
     schrift.save(ziel)
 
 
+def zeichen(schriften, ziel):
+    gemeinsam = None
+    for datei in schriften:
+        karte = set(c for c, glyphe in TTFont(datei).getBestCmap().items() if glyphe != ".notdef")
+        gemeinsam = karte if gemeinsam is None else gemeinsam & karte
+    bereiche = []
+    for c in sorted(gemeinsam):
+        if bereiche and bereiche[-1][1] == c - 1:
+            bereiche[-1][1] = c
+        else:
+            bereiche.append([c, c])
+    zeilen = ",\n".join("    {0x%04X, 0x%04X}" % (von, bis) for von, bis in bereiche)
+    with open(ziel, "w", encoding="utf-8") as aus:
+        aus.write('#include "Schriftzeichen.h"\n\n'
+                  "// Made by tools/Schriftauszug.py --zeichen from the report's fonts.\n"
+                  "extern const Zeichenbereich Schriftbereiche[] = {\n%s\n};\n"
+                  "extern const std::size_t SchriftbereicheAnzahl = %d;\n" % (zeilen, len(bereiche)))
+
+
 if __name__ == "__main__":
-    if len(sys.argv) != 3:
+    if len(sys.argv) >= 4 and sys.argv[1] == "--zeichen":
+        zeichen(sys.argv[2:-1], sys.argv[-1])
+    elif len(sys.argv) == 3:
+        main(sys.argv[1], sys.argv[2])
+    else:
         sys.exit(__doc__)
-    main(sys.argv[1], sys.argv[2])
