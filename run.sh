@@ -6,9 +6,12 @@ cd "$(dirname "$0")"
 hilfe "$@" <<'EOF'
 Aufruf: ./run.sh [cmake-Option …]
 Installiert fehlende Debian-Pakete (als root direkt, sonst mit sudo, sonst
-nennt es sie), baut schneelast in build/ (BUILD_DIR ändert den Ordner) und
-startet das Programm. Pakete: cmake g++ ninja-build pkgconf qt6-base-dev
-qt6-translations-l10n fonts-liberation dpkg-dev file.
+nennt es sie), holt Debians Quellen von libharu und zlib in den Cache
+(~/.cache/schneelast/quellen, mit einer deb-src-Quelle, die es als root
+einträgt, wo keine steht), baut schneelast in build/ (BUILD_DIR ändert den
+Ordner) und startet das Programm. Pakete: cmake g++ ninja-build pkgconf
+qt6-base-dev qt6-translations-l10n fonts-liberation python3-fonttools
+zlib1g-dev xz-utils bzip2 patch dpkg-dev file.
 EOF
 . ./bauen.sh
 installiere $pakete_bauen

@@ -3,7 +3,9 @@
 # answer to --help. Sourced, not run.
 
 # dpkg-dev and file serve the package target (cmake --build build --target
-# package), which a user may run after ./run.sh.
+# package), which a user may run after ./run.sh. fontTools cuts the report's
+# fonts; xz-utils, bzip2 and patch unpack and patch Debian's sources of
+# libharu and zlib (bauen.sh: debian_quellen).
 pakete_bauen="cmake g++ ninja-build pkgconf qt6-base-dev qt6-translations-l10n fonts-liberation python3-fonttools zlib1g-dev xz-utils bzip2 patch dpkg-dev file"
 pakete_test="libgtest-dev libbenchmark-dev locales xvfb xauth xdotool desktop-file-utils appstream time lintian poppler-utils qpdf"
 # What tests/frischesdebian.sh needs on this machine.
