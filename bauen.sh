@@ -51,16 +51,17 @@ quellen_eintragen() {
         { echo "Bitte als root eine deb-src-Quelle eintragen: $2/quellen.sources" >&2; exit 1; }
 }
 
-# The C libraries that every build compiles itself, from Debian's sources
+# The C libraries that the builds compile themselves, from Debian's sources
 # of this machine's release: libharu, which writes the report's PDF, with the
-# project's patches, and zlib, which it compresses with. Only the upstream
-# tarball is taken (apt-get source --tar-only); the project's CMake builds
-# them (packaging/haru), the same sources for Linux, Windows and the page.
-# Unpacked into $quellen/<package>, kept while version and patches stay.
+# project's patches, for every build; zlib, which it compresses with, for
+# Windows and the page, which have no system zlib (debian_quellen zlib).
+# Only the upstream tarball is taken (apt-get source --tar-only); the
+# project's CMake builds them (packaging/haru). Unpacked into
+# $quellen/<package>, kept while version and patches stay.
 quellen=$cache/quellen
 debian_quellen() {
     debian_quelle libharu packaging/haru/*.patch
-    debian_quelle zlib
+    [ "${1:-}" != zlib ] || debian_quelle zlib
 }
 
 #   debian_quelle <package> [<patch>...]

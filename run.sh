@@ -6,7 +6,7 @@ cd "$(dirname "$0")"
 hilfe "$@" <<'EOF'
 Aufruf: ./run.sh [cmake-Option …]
 Installiert fehlende Debian-Pakete (als root direkt, sonst mit sudo, sonst
-nennt es sie), holt Debians Quellen von libharu und zlib in den Cache
+nennt es sie), holt Debians Quelle von libharu in den Cache
 (~/.cache/schneelast/quellen, mit einer deb-src-Quelle, die es als root
 einträgt, wo keine steht), baut schneelast in build/ (BUILD_DIR ändert den
 Ordner) und startet das Programm. Pakete: cmake g++ ninja-build pkgconf

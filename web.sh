@@ -32,7 +32,7 @@ export NODE_PATH=/usr/share/nodejs EMSDK_PYTHON=/usr/bin/python3
 gtest=$cache/web/googletest-$(dpkg-query -W -f='${Version}' googletest)-$(dpkg-query -W -f='${Version}' emscripten)
 baue_googletest "$gtest" "$emscripten" -Dgtest_disable_pthreads=ON
 
-debian_quellen
+debian_quellen zlib
 cmake -S . -B build-wasm -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE="$emscripten" \
     -DCMAKE_FIND_ROOT_PATH="$gtest" -DCMAKE_PREFIX_PATH="$gtest" -DPython3_EXECUTABLE=/usr/bin/python3 \
     -DBUILD_TESTING=ON "$@" >/dev/null
