@@ -97,12 +97,6 @@ std::string xmp(const std::string& titel, const std::string& autor, const std::s
            "<?xpacket end=\"w\"?>";
 }
 
-// What the document information and the XMP both say, word for word.
-std::string info(const std::string& text)
-{
-    return Metadatentext(text);
-}
-
 } // namespace
 
 std::string Metadatentext(const std::string& text)
@@ -203,10 +197,10 @@ std::string Berichtsdatei(const Berichtsinhalt& d)
 
     // The metadata, in the document information and, word for word, in the
     // XMP that PDF/A asks for; libharu's own XMP escapes nothing.
-    const std::string titel = info(Berichtstitel(d));
-    const std::string bearbeiter = info(std::string(Anfang(d.titel.bearbeiter, 1000)));
-    const std::string autor = bearbeiter.find_first_not_of(" \t\r\n") == std::string::npos ? info(d.programm) : bearbeiter;
-    const std::string programm = info(d.programm);
+    const std::string titel = Metadatentext(Berichtstitel(d));
+    const std::string bearbeiter = Metadatentext(std::string(Anfang(d.titel.bearbeiter, 1000)));
+    const std::string programm = Metadatentext(d.programm);
+    const std::string autor = bearbeiter.find_first_not_of(" \t\r\n") == std::string::npos ? programm : bearbeiter;
     const std::string hersteller = std::string("libHaru ") + HPDF_GetVersion();
     HPDF_SetInfoAttr(pdf, HPDF_INFO_TITLE, titel.c_str());
     HPDF_SetInfoAttr(pdf, HPDF_INFO_AUTHOR, autor.c_str());
