@@ -70,5 +70,6 @@ xvfb-run -a -s "-screen 0 1366x768x24" node tests/web/Webkit.mjs build-web build
 # the other builds' (.ci/run, tests/berichtsvergleich.sh).
 for motor in Chromium Firefox; do
     cp build-wasm/seitentest/seitentest-*/"Bericht-Vergleich-$motor-de-AT.pdf" "build-wasm/Bericht-Vergleich-$motor.pdf"
+    cp build-wasm/seitentest/seitentest-*/"Bericht-Vergleich-$motor-de-AT-Standard.pdf" "build-wasm/Bericht-Vergleich-$motor-Standard.pdf"
 done
 ls -l build-web

@@ -445,8 +445,8 @@ std::string titelblock(const Berichtsinhalt& d)
             continue;
         const bool erste = zeile == 0;
         text += std::string("<tr><td") + (erste ? " width=\"18%\"" : "") + ">" + feld.name + "</td><td"
-            + (erste ? " width=\"34%\"" : "") + ">" + Gekuerzt(d.titel.*feld.eintrag, feld.zeichen) + "</td><td"
-            + (erste ? " width=\"12%\"" : "") + ">" + rechts[zeile].name + "</td><td" + (erste ? " width=\"36%\"" : "")
+            + (erste ? " width=\"30%\"" : "") + ">" + Gekuerzt(d.titel.*feld.eintrag, feld.zeichen) + "</td><td"
+            + (erste ? " width=\"12%\"" : "") + ">" + rechts[zeile].name + "</td><td" + (erste ? " width=\"40%\"" : "")
             + ">" + Html(rechts[zeile].wert) + "</td></tr>\n";
         ++zeile;
     }

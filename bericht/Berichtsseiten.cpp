@@ -144,7 +144,7 @@ private:
         } else if (name == "h2") {
             a.groesse = 11;
             a.fett = true;
-            a.davor = 5;
+            a.davor = 4;
             a.danach = 1.5;
             a.mitNaechstem = true;
         } else if (klasse == "achtung") {
@@ -304,7 +304,7 @@ struct Zeile {
     double hoehe = 0;
 };
 
-constexpr double zeilenabstand = 1.1;
+constexpr double zeilenabstand = 1.07;
 
 double groesseVon(const Absatz& a, const Stueck& s)
 {
@@ -683,8 +683,8 @@ Tabelle titelblock(const Berichtsinhalt& d, std::size_t n)
         const std::string eintrag(Anfang(d.titel.*feld.eintrag, feld.zeichen));
         const bool gekuerzt = eintrag.size() < (d.titel.*feld.eintrag).size();
         const bool erste = i == 0;
-        t.zeilen.push_back({zelle(feld.name, erste ? 0.18 : 0), zelle(eintrag + (gekuerzt ? "…" : ""), erste ? 0.34 : 0),
-                            zelle(rechts[i].name, erste ? 0.12 : 0), zelle(rechts[i].wert, erste ? 0.36 : 0)});
+        t.zeilen.push_back({zelle(feld.name, erste ? 0.18 : 0), zelle(eintrag + (gekuerzt ? "…" : ""), erste ? 0.30 : 0),
+                            zelle(rechts[i].name, erste ? 0.12 : 0), zelle(rechts[i].wert, erste ? 0.40 : 0)});
         ++i;
     }
     return t;
@@ -759,7 +759,7 @@ Berichtsseiten Berichtssatz(const Berichtsinhalt& d, std::string_view koerper)
             });
             verschieben(s, w * static_cast<double>(i), 0);
             anhaengen(r.inhalt, s);
-            r.hoehe = std::max(r.hoehe, h + 4);
+            r.hoehe = std::max(r.hoehe, h + 2);
         }
         if (!fluss.empty())
             fluss.back().mitNaechster = true;

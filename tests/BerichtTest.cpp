@@ -2,6 +2,7 @@
 
 #include "Bericht.h"
 #include "Berichtsdialog.h"
+#include "Berichtsfall.h"
 #include "Berichtshtml.h"
 #include "Druckdialog.h"
 
@@ -705,9 +706,10 @@ private slots:
         QCOMPARE(QString::fromStdString(Berichtsdateiname(speichern())), QStringLiteral("Schneelast Lastzone C-Stern 800 m Satteldächer 45°.pdf"));
     }
 
-    // The fixed case that the Linux and the Windows builds must write as the
-    // same file, saved and printed to a file: left beside the test for that
-    // comparison (tests/berichtsvergleich.sh). The time is fixed, as the two
+    // The fixed cases that the Linux and the Windows builds and the page
+    // must write as the same file, saved and printed to a file: left beside
+    // the test for that comparison (tests/berichtsvergleich.sh), one of two
+    // pages and one of one. The time is fixed, as the two
     // builds' tests run minutes apart. The file's name comes from the
     // environment.
     void vergleichsfall()
@@ -722,10 +724,20 @@ private slots:
             QSKIP("runs as BerichtVergleich");
         Berichtsinhalt inhalt = speichern(titelblock());
         inhalt.zeitpunkt = {2026, 12, 24, 18, 0, 60};
-        QFile datei(name + QStringLiteral(".pdf"));
-        const QByteArray pdf = BerichtPdf(inhalt);
-        QVERIFY(datei.open(QIODevice::WriteOnly | QIODevice::Truncate) && datei.write(pdf) == pdf.size());
+        const auto schreiben = [](const QString& datei, const Berichtsinhalt& was) {
+            QFile f(datei);
+            const QByteArray pdf = BerichtPdf(was);
+            return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(pdf) == pdf.size();
+        };
+        QVERIFY(schreiben(name + QStringLiteral(".pdf"), inhalt));
         QCOMPARE(BerichtAlsPdfDrucken(name + QStringLiteral("-gedruckt.pdf"), inhalt), QString());
+        // And a case of one page: the window's defaults, with the same
+        // title block and time.
+        Berichtsinhalt standard = Berichtsfall(1, "450", 0, "0", ",");
+        standard.titel = inhalt.titel;
+        standard.zeitpunkt = inhalt.zeitpunkt;
+        standard.programm = inhalt.programm;
+        QVERIFY(schreiben(name + QStringLiteral("-Standard.pdf"), standard));
     }
 };
 

@@ -123,17 +123,17 @@ export function geladeneDatei() {
   });
 }
 
-// The comparison case's PDF as the page's module writes it, with the time
+// A comparison case's PDF as the page's module writes it, with the time
 // and title block of the desktop's (tests/BerichtTest.cpp: vergleichsfall),
-// as base64; the module must be loaded (the page loads it with its first
-// report).
-export function vergleichsdatei() {
+// as base64: the four inputs, the two-page case where none are given. The
+// module must be loaded (the page loads it with its first report).
+export function vergleichsdatei(fall) {
   const skript = document.querySelector('script[src*="berichtsdatei."]');
   const stand = /\.(\w+)\.js$/.exec(new URL(skript.src).pathname)[1];
   return Berichtsdatei({ locateFile: (datei) => datei.replace(/\.(\w+)$/, `.${stand}.$1`) }).then((modul) => {
     const titel = ['Wohnhaus Muster', 'Innsbruck', 'Dach, Pos. 1', 'DI Erika Muster', 'Nachweis für den Bestand']
       .map((eintrag) => `${modul.lengthBytesUTF8(eintrag)}:${eintrag}`).join('');
-    const werte = [3, '1.234', 2, '30,5', ',', titel, 2026, 12, 24, 18, 0, 60, ''];
+    const werte = [...(fall ?? [3, '1.234', 2, '30,5']), ',', titel, 2026, 12, 24, 18, 0, 60, ''];
     const argumente = werte.map((wert) => {
       if (typeof wert !== 'string')
         return wert;

@@ -253,6 +253,8 @@ async function sprache(browser, motor, adresse, code, komma) {
   // comparison of the three builds' files.
   writeFileSync(path.join(arbeitsordner, `Bericht-Vergleich-${motor}-${code}.pdf`),
                 Buffer.from(await seite.evaluate(vergleichsdatei), 'base64'));
+  writeFileSync(path.join(arbeitsordner, `Bericht-Vergleich-${motor}-${code}-Standard.pdf`),
+                Buffer.from(await seite.evaluate(vergleichsdatei, [1, '450', 0, '0']), 'base64'));
   // Ctrl+P in the view opens the PDF where the browser prints it.
   await taste(seite, 'p', 'Control');
   assert.deepEqual(await seite.evaluate(() => window.mitschnitt.geoeffnet.map((a) => a.startsWith('blob:'))), [true]);
