@@ -77,28 +77,45 @@ void Bericht_Schlimmstenfalls(benchmark::State& state)
 }
 BENCHMARK(Bericht_Schlimmstenfalls)->Unit(benchmark::kMillisecond);
 
-// The yardstick: one line of text in a PDF from the same library with the
-// same set-up (compression, the UTF-8 encoder, the report's face embedded).
-void Referenz_EinzeiligesPdf(benchmark::State& state)
+// The yardsticks: one line of text in a PDF from the same library with the
+// same set-up (compression, the UTF-8 encoder, the report's faces embedded),
+// in the regular face, and in each of the two faces that a report embeds.
+void einzeilig(benchmark::State& state, std::initializer_list<Schnitt> schnitte)
 {
-    const Satzschrift& schrift = Satzschrift::von(Schnitt::normal);
     for (auto _ : state) {
         HPDF_Doc pdf = HPDF_New(nullptr, nullptr);
         HPDF_SetCompressionMode(pdf, HPDF_COMP_ALL);
         HPDF_UseUTFEncodings(pdf);
-        const char* name = HPDF_LoadTTFontFromMemory(pdf, schrift.daten(), static_cast<HPDF_UINT>(schrift.groesse()), HPDF_TRUE);
         HPDF_Page seite = HPDF_AddPage(pdf);
         HPDF_Page_SetSize(seite, HPDF_PAGE_SIZE_A4, HPDF_PAGE_PORTRAIT);
         HPDF_Page_BeginText(seite);
-        HPDF_Page_SetFontAndSize(seite, HPDF_GetFont(pdf, name, "UTF-8"), 10);
-        HPDF_Page_TextOut(seite, 100, 700, "Schneelast nach ÖNORM B 4013");
+        float y = 700;
+        for (const Schnitt schnitt : schnitte) {
+            const Satzschrift& schrift = Satzschrift::von(schnitt);
+            const char* name =
+                HPDF_LoadTTFontFromMemory(pdf, schrift.daten(), static_cast<HPDF_UINT>(schrift.groesse()), HPDF_TRUE);
+            HPDF_Page_SetFontAndSize(seite, HPDF_GetFont(pdf, name, "UTF-8"), 10);
+            HPDF_Page_TextOut(seite, 100, y, "Schneelast nach ÖNORM B 4013");
+            y -= 12;
+        }
         HPDF_Page_EndText(seite);
         HPDF_SaveToStream(pdf);
         benchmark::DoNotOptimize(HPDF_GetStreamSize(pdf));
         HPDF_Free(pdf);
     }
 }
+
+void Referenz_EinzeiligesPdf(benchmark::State& state)
+{
+    einzeilig(state, {Schnitt::normal});
+}
 BENCHMARK(Referenz_EinzeiligesPdf)->Unit(benchmark::kMillisecond);
+
+void Referenz_EinzeiligesPdfZweiSchnitte(benchmark::State& state)
+{
+    einzeilig(state, {Schnitt::normal, Schnitt::fett});
+}
+BENCHMARK(Referenz_EinzeiligesPdfZweiSchnitte)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
