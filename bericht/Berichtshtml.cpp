@@ -650,20 +650,31 @@ std::string ohneSchrift(std::string_view eintrag)
     }
     if (wie == 0)
         return {};
-    std::string liste;
-    for (const std::string& zeichen : welche)
-        liste += (liste.empty() ? "" : " ") + Zitat(zeichen);
-    return "Ohne Schriftzeichen: " + std::to_string(wie) + " Zeichen (" + liste + (mehr ? " …" : "")
-        + "), die das Blatt als leere Kästchen zeigt.";
+    // Appended piece by piece: GCC 12 at -O3 sees an overlap in
+    // "…" + std::string&& that is none (-Wrestrict).
+    std::string text = "Ohne Schriftzeichen: ";
+    text += std::to_string(wie);
+    text += " Zeichen (";
+    for (std::size_t i = 0; i < welche.size(); ++i) {
+        if (i > 0)
+            text += ' ';
+        text += Zitat(welche[i]);
+    }
+    text += mehr ? " …" : "";
+    text += "), die das Blatt als leere Kästchen zeigt.";
+    return text;
 }
 
 } // namespace
 
 std::string Ungedruckt(std::string_view eintrag, const Titelfeld& feld)
 {
-    const std::string raum = ohneRaum(eintrag, feld);
+    std::string text = ohneRaum(eintrag, feld);
     const std::string schrift = ohneSchrift(eintrag);
-    return raum + (raum.empty() || schrift.empty() ? "" : " ") + schrift;
+    if (!text.empty() && !schrift.empty())
+        text += ' ';
+    text += schrift;
+    return text;
 }
 
 Titelblatt TitelblattAusText(std::string_view text)
