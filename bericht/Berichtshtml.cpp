@@ -16,12 +16,6 @@
 
 namespace {
 
-const std::string S0 = "s<sub>0</sub>";
-const std::string S0C = "s<sub>0,C</sub>";
-const std::string MU1 = "µ<sub>1</sub>";
-const std::string MU2 = "µ<sub>2</sub>";
-const std::string KN = " kN/m²";
-
 std::string absatz(const std::string& inhalt)
 {
     return "<p>" + inhalt + "</p>\n";
@@ -443,11 +437,15 @@ std::string titelblock(const Berichtsinhalt& d)
     for (const Titelfeld& feld : Titelfelder) {
         if (feld.zeilen != 1)
             continue;
-        const bool erste = zeile == 0;
-        text += std::string("<tr><td") + (erste ? " width=\"18%\"" : "") + ">" + feld.name + "</td><td"
-            + (erste ? " width=\"30%\"" : "") + ">" + Gekuerzt(d.titel.*feld.eintrag, feld.zeichen) + "</td><td"
-            + (erste ? " width=\"12%\"" : "") + ">" + rechts[zeile].name + "</td><td" + (erste ? " width=\"40%\"" : "")
-            + ">" + Html(rechts[zeile].wert) + "</td></tr>\n";
+        // The first row gives the columns' widths.
+        const auto zelle = [zeile](std::size_t spalte, const std::string& inhalt) {
+            const std::string breite = zeile == 0
+                ? " width=\"" + std::to_string(static_cast<int>(std::lround(Titelspalten[spalte] * 100))) + "%\""
+                : std::string();
+            return "<td" + breite + ">" + inhalt + "</td>";
+        };
+        text += "<tr>" + zelle(0, feld.name) + zelle(1, Gekuerzt(d.titel.*feld.eintrag, feld.zeichen))
+            + zelle(2, rechts[zeile].name) + zelle(3, Html(rechts[zeile].wert)) + "</tr>\n";
         ++zeile;
     }
     return text + "</table>\n";

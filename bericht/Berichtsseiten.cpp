@@ -680,11 +680,9 @@ Tabelle titelblock(const Berichtsinhalt& d, std::size_t n)
     for (const Titelfeld& feld : Titelfelder) {
         if (feld.zeilen != 1)
             continue;
-        const std::string eintrag(Anfang(d.titel.*feld.eintrag, feld.zeichen));
-        const bool gekuerzt = eintrag.size() < (d.titel.*feld.eintrag).size();
-        const bool erste = i == 0;
-        t.zeilen.push_back({zelle(feld.name, erste ? 0.18 : 0), zelle(eintrag + (gekuerzt ? "…" : ""), erste ? 0.30 : 0),
-                            zelle(rechts[i].name, erste ? 0.12 : 0), zelle(rechts[i].wert, erste ? 0.40 : 0)});
+        const auto anteil = [&i](std::size_t spalte) { return i == 0 ? Titelspalten[spalte] : 0.0; };
+        t.zeilen.push_back({zelle(feld.name, anteil(0)), zelle(Abgekuerzt(d.titel.*feld.eintrag, feld.zeichen), anteil(1)),
+                            zelle(rechts[i].name, anteil(2)), zelle(rechts[i].wert, anteil(3))});
         ++i;
     }
     return t;
@@ -694,9 +692,8 @@ Tabelle kurztitel(const Berichtsinhalt& d, std::size_t k, std::size_t n)
 {
     std::string wer;
     for (const std::string* teil : {&d.titel.projekt, &d.titel.bauteil}) {
-        const std::string text(Anfang(*teil, 60));
-        if (!text.empty())
-            wer += (wer.empty() ? "" : " – ") + text + (text.size() < teil->size() ? "…" : "");
+        if (!teil->empty())
+            wer += (wer.empty() ? "" : " – ") + Abgekuerzt(*teil, 60);
     }
     Tabelle t;
     t.rahmen = 1;

@@ -44,5 +44,12 @@ private:
 // document has the comma, whatever the window shows.
 inline constexpr const char* berichtstrenner = ",";
 
+// The symbols and the unit as the report's HTML writes them.
+inline const std::string S0 = "s<sub>0</sub>";
+inline const std::string S0C = "s<sub>0,C</sub>";
+inline const std::string MU1 = "µ<sub>1</sub>";
+inline const std::string MU2 = "µ<sub>2</sub>";
+inline const std::string KN = " kN/m²";
+
 // "-" as the true minus sign.
 std::string Minuszeichen(std::string text);

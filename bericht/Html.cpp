@@ -55,10 +55,15 @@ std::string Html(std::string_view text)
     return html;
 }
 
-std::string Gekuerzt(std::string_view text, std::size_t zeichen)
+std::string Abgekuerzt(std::string_view text, std::size_t zeichen)
 {
     const std::string_view anfang = Anfang(text, zeichen);
-    return anfang.size() == text.size() ? Html(text) : Html(anfang) + "…";
+    return anfang.size() == text.size() ? std::string(text) : std::string(anfang) + "…";
+}
+
+std::string Gekuerzt(std::string_view text, std::size_t zeichen)
+{
+    return Html(Abgekuerzt(text, zeichen));
 }
 
 std::string Zitat(std::string_view text)

@@ -19,7 +19,8 @@ std::size_t Zeichenzahl(std::string_view text);
 std::string_view Anfang(std::string_view text, std::size_t zeichen);
 
 // A text cut after the given count of characters (code points, not bytes),
-// with "…" where it went on; escaped.
+// with "…" where it went on; as it stands, and escaped.
+std::string Abgekuerzt(std::string_view text, std::size_t zeichen);
 std::string Gekuerzt(std::string_view text, std::size_t zeichen);
 
 // A typed text as the report quotes it, escaped: „450“; cut after 40

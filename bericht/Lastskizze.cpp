@@ -10,9 +10,8 @@
 
 namespace {
 
-const std::string MU1 = "µ<sub>1</sub> · s<sub>0</sub>";
-const std::string MU2 = "µ<sub>2</sub> · s<sub>0</sub>";
-const std::string KN = " kN/m²";
+const std::string MU1S0 = MU1 + " · " + S0;
+const std::string MU2S0 = MU2 + " · " + S0;
 // The labels' coefficients: "µ1 · s0 = ", the digits set as subscripts
 // where the sketch draws the label (beschriften).
 const std::string mu1 = "µ1 · s0 = ";
@@ -64,23 +63,23 @@ std::vector<Lastfall> Lastfaelle(const Berichtsinhalt& d)
     const std::string wb = f.last(b) + KN;
     switch (dach.dach) {
     case Dachform::Pultdach:
-        return {{1, "Lastfall 1: " + MU1 + " = " + wa + " gleichmäßig über die ganze Dachfläche.", {{a, a}},
+        return {{1, "Lastfall 1: " + MU1S0 + " = " + wa + " gleichmäßig über die ganze Dachfläche.", {{a, a}},
                  {{0.5, mu1 + wa}}}};
     case Dachform::Satteldach:
-        return {{1, "Lastfall 1: " + MU1 + " = " + wa + " auf beiden Dachhälften.", {{a, a}, {a, a}},
+        return {{1, "Lastfall 1: " + MU1S0 + " = " + wa + " auf beiden Dachhälften.", {{a, a}, {a, a}},
                  {{0.25, mu1 + wa}, {0.75, mu1 + wa}}},
-                {2, "Lastfall 2: " + MU1 + " = " + wa + " auf der einen, " + MU2 + " = " + wb
+                {2, "Lastfall 2: " + MU1S0 + " = " + wa + " auf der einen, " + MU2S0 + " = " + wb
                         + " auf der anderen Dachhälfte (und umgekehrt).",
                  {{a, a}, {b, b}}, {{0.25, mu1 + wa}, {0.75, mu2 + wb}}}};
     case Dachform::Kehldach:
-        return {{1, "Lastfall 1: von " + MU1 + " = " + wa + " an der Traufe linear ansteigend auf " + MU2 + " = " + wb
+        return {{1, "Lastfall 1: von " + MU1S0 + " = " + wa + " an der Traufe linear ansteigend auf " + MU2S0 + " = " + wb
                         + " in der Kehle.",
                  {{a, b}, {b, a}}, {{0, mu1 + wa}, {0.5, mu2 + wb}, {1, mu1 + wa}}}};
     case Dachform::Sheddach:
         break;
     }
-    return {{1, "Lastfall 1: in jedem Shed von " + MU2 + " = " + wb + " am Fuß der Dachfläche linear abfallend auf "
-                    + MU1 + " = " + wa + " am First.",
+    return {{1, "Lastfall 1: in jedem Shed von " + MU2S0 + " = " + wb + " am Fuß der Dachfläche linear abfallend auf "
+                    + MU1S0 + " = " + wa + " am First.",
              {{b, a}, {b, a}, {b, a}}, {{0, mu2 + wb}, {1, mu1 + wa}}}};
 }
 

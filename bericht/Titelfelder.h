@@ -30,6 +30,11 @@ inline constexpr std::array<Titelfeld, 5> Titelfelder{{
     {"Bemerkung", "Bemerkung", 'm', &Titelblatt::bemerkung, 500, 60},
 }};
 
+// The title block's four columns as shares of its width, row by row: a
+// field's label and entry, then one of the sheet's own entries (Titelangaben)
+// with its label.
+inline constexpr std::array<double, 4> Titelspalten{0.18, 0.30, 0.12, 0.40};
+
 // The title block as one text, for the page, which hands its dialog's
 // entries over in the fields' order: each entry as its length in bytes, a
 // colon and the entry. What does not read so stays empty.
