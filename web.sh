@@ -24,8 +24,8 @@ command -v npm >/dev/null || installiere npm
 
 emscripten=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
 # emcc runs on Debian's Node.js and Python, which another installation on
-# PATH may shadow, and finds its JavaScript modules in Debian's folder; the
-# font's subset needs Debian's Python too, which has fontTools.
+# PATH may shadow, and finds its JavaScript modules in Debian's folder (the
+# fonts' subsets take Debian's Python by themselves: bericht/CMakeLists.txt).
 export NODE_PATH=/usr/share/nodejs EMSDK_PYTHON=/usr/bin/python3
 
 # GoogleTest from Debian's sources, for the core tests under Node.js.
@@ -34,7 +34,7 @@ baue_googletest "$gtest" "$emscripten" -Dgtest_disable_pthreads=ON
 
 debian_quellen zlib
 cmake -S . -B build-wasm -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE="$emscripten" \
-    -DCMAKE_FIND_ROOT_PATH="$gtest" -DCMAKE_PREFIX_PATH="$gtest" -DPython3_EXECUTABLE=/usr/bin/python3 \
+    -DCMAKE_FIND_ROOT_PATH="$gtest" -DCMAKE_PREFIX_PATH="$gtest" \
     -DBUILD_TESTING=ON "$@" >/dev/null
 cmake --build build-wasm --parallel
 ctest --test-dir build-wasm --output-on-failure --timeout 600
