@@ -112,7 +112,7 @@ double Satzschrift::breite(char32_t zeichen) const
 double Satzschrift::breite(std::string_view text, double groesse) const
 {
     double summe = 0;
-    for (const char32_t zeichen : Zeichen(text))
-        summe += breite(zeichen);
+    for (std::size_t i = 0; i < text.size();)
+        summe += breite(Zeichen(text, i));
     return summe * groesse / 1000;
 }

@@ -230,7 +230,11 @@
       skript.onload = fertig;
       skript.onerror = () => fehler(new Error('berichtsdatei.js'));
       document.head.append(skript);
-    }).then(() => Berichtsdatei({ locateFile: mitStand }));
+    }).then(() => Berichtsdatei({ locateFile: mitStand })).catch((fehler) => {
+      // The next report asks again.
+      pdfModul = null;
+      throw fehler;
+    });
     return pdfModul;
   }
   let absicht = 'speichern';
@@ -248,8 +252,9 @@
     if (!kern || berichtsdialog.open || abfrage.open || !$('fenster').offsetParent)
       return;
     absicht = wozu;
-    // While the title block is typed, the PDF module comes.
-    pdfLaden().catch(() => { pdfModul = null; });
+    // While the title block is typed, the PDF module comes; a failure
+    // shows when the PDF is made.
+    pdfLaden().catch(() => {});
     if (!titelblatt) {
       let bearbeiter = '';
       try {
@@ -349,7 +354,6 @@
     try {
       modul = await pdfLaden();
     } catch {
-      pdfModul = null;
       pdfStatus.textContent = 'Das PDF konnte nicht geladen werden. Bitte die Verbindung prüfen und den Bericht neu erstellen.';
       return;
     }
