@@ -6,8 +6,8 @@
 // line, and to the first frame with the page's complete window (both lines
 // as its core computed them). Then a second start of the page from the
 // service worker's cache. Then Lighthouse on its mobile preset (a slow phone
-// on a slow network, simulated) for both pages: the time until they take
-// input, and the page's performance score.
+// on a slow network, simulated) for both pages, five times each: the time
+// until they take input, and the page's performance score.
 // Usage: node Seitenstart.mjs <folder> [loads]
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -94,9 +94,21 @@ async function leuchtturm(quelle) {
     dienst.server.close();
   }
 }
-const lhrSeite = await leuchtturm(ordner);
-const lhrBoden = await leuchtturm(boden);
+// Lighthouse simulates a phone four times slower from what one load took on
+// this machine, so a task that took a few milliseconds longer by chance
+// counts four times: five runs of each page by turns, and their medians.
+const leuchtturmLaeufe = 5;
+const lhrSeiten = [];
+const lhrBoeden = [];
+for (let lauf = 0; lauf < leuchtturmLaeufe; ++lauf) {
+  lhrSeiten.push(await leuchtturm(ordner));
+  lhrBoeden.push(await leuchtturm(boden));
+}
 const bedienbar = (lhr) => lhr.audits.interactive.numericValue;
+const mittlerer = (lhrs) => [...lhrs].sort((a, b) => bedienbar(a) - bedienbar(b))[Math.floor(lhrs.length / 2)];
+const lhrSeite = mittlerer(lhrSeiten);
+const lhrBoden = mittlerer(lhrBoeden);
+const spanne = (lhrs) => `${Math.round(Math.min(...lhrs.map(bedienbar)))} bis ${Math.round(Math.max(...lhrs.map(bedienbar)))} ms`;
 
 console.log(`Erster Besuch bis zum ersten Fenster: ${(bytes / 1000).toFixed(1)} kB über das Netz`);
 bericht('Erste Ergebniszeile, Seite', zeiten.seite);
@@ -104,7 +116,8 @@ bericht('Erste Ergebniszeile, Vergleichsseite', zeiten.boden);
 console.log(`Erste Ergebniszeile, Seite zur Vergleichsseite: ${(median(zeiten.seite) / median(zeiten.boden)).toFixed(2)}`);
 bericht('Vollständiges Fenster (vom Kern gerechnet), erster Besuch', zeiten.fenster);
 bericht('Vollständiges Fenster, zweiter Start aus dem Cache des Service Workers', zeiten.zweite);
-console.log(`Lighthouse ${lhrSeite.lighthouseVersion} (mobil): Leistung ${Math.round(lhrSeite.categories.performance.score * 100)}, ` +
+console.log(`Lighthouse ${lhrSeite.lighthouseVersion} (mobil), Median aus ${leuchtturmLaeufe}: ` +
+            `Leistung ${Math.round(lhrSeite.categories.performance.score * 100)}, ` +
             `Ergebnisse nach ${Math.round(lhrSeite.audits['largest-contentful-paint'].numericValue)} ms, ` +
-            `bedienbar nach ${Math.round(bedienbar(lhrSeite))} ms; Vergleichsseite bedienbar nach ` +
-            `${Math.round(bedienbar(lhrBoden))} ms; Verhältnis ${(bedienbar(lhrSeite) / bedienbar(lhrBoden)).toFixed(2)}`);
+            `bedienbar nach ${Math.round(bedienbar(lhrSeite))} ms (${spanne(lhrSeiten)}); Vergleichsseite bedienbar nach ` +
+            `${Math.round(bedienbar(lhrBoden))} ms (${spanne(lhrBoeden)}); Verhältnis ${(bedienbar(lhrSeite) / bedienbar(lhrBoden)).toFixed(2)}`);

@@ -1,14 +1,36 @@
-'use strict';
 // The page's behaviour: hands the four inputs to the core on every keystroke
 // and every choice and writes the two lines it returns; the help, the exit
 // box, the report. The window's texts and numbers all come from the core.
+// It follows the core's loader in one file (CMakeLists.txt), so it is strict
+// inside its function, not above it.
 (function () {
+  'use strict';
   const $ = (id) => document.getElementById(id);
   // The build's stand, which every file but the page has in its name.
   const stand = /\.(\w+)\.js$/.exec(new URL(document.currentScript.src).pathname)?.[1] ?? '';
   const mitStand = (datei) => datei.replace(/\.(\w+)$/, `.${stand}.$1`);
-  // The core first: everything else is set up while it loads.
-  const kernLaden = Schneelast({ locateFile: mitStand });
+  // This script comes after the first frame (anfang.js.in). The browser's
+  // language decides the decimal separator, as the desktop's locale does
+  // there; its worker takes longest to start, so it goes first, then the
+  // core. Everything else is set up while they load. Setting up, starting
+  // the core and its first pass each take a task of their own: on a slow
+  // phone one long task holds up the first keystroke.
+  const naechsteAufgabe = () => new Promise((weiter) => setTimeout(weiter));
+  const trennerLaden = new Promise((fertig) => {
+    const arbeiter = new Worker(mitStand('sprache.js'));
+    arbeiter.onmessage = (nachricht) => {
+      fertig(nachricht.data);
+      arbeiter.terminate();
+    };
+    arbeiter.onerror = () => fertig('.');
+  });
+  const kernLaden = naechsteAufgabe().then(() => Schneelast({ locateFile: mitStand }));
+  // The manifest matters to installing the page only: named in the page, it
+  // would be fetched before the first frame.
+  const manifest = document.createElement('link');
+  manifest.rel = 'manifest';
+  manifest.href = mitStand('manifest.webmanifest');
+  document.head.append(manifest);
   const zone = $('zone');
   const hoehe = $('hoehe');
   const dach = $('dach');
@@ -16,23 +38,9 @@
   const zeilen = [$('zeile4'), $('zeile5')];
   const hinweise = [$('hoehe-hinweis'), $('neigung-hinweis')];
   const ansage = $('ansage');
+  // The core and the language's separator, once both are there.
   let kern = null;
-
-  // The browser's language decides the decimal separator, as the desktop's
-  // locale does there; asked once the core is there, for the first call of
-  // Intl takes longer than the page takes to its first results, which come
-  // written into it in its own language, German. WebKitGTK names the POSIX
-  // locale "C", which is no language tag: there, as under any unknown tag,
-  // the point.
-  let dezimaltrenner = ',';
-  function trennerDerSprache() {
-    try {
-      return new Intl.NumberFormat(navigator.language).formatToParts(0.5)
-        .find((teil) => teil.type === 'decimal')?.value ?? '.';
-    } catch {
-      return '.';  // RangeError: no language tag.
-    }
-  }
+  let dezimaltrenner = null;
 
   // A call into a module with texts in its memory as UTF-8, freed after it.
   function mitTexten(modul, werte, tun) {
@@ -147,9 +155,9 @@
   // The core, then a pass over the window's defaults or what was typed or
   // chosen while it was loading, in the browser's language; the first lines
   // are not announced.
-  kernLaden.then((modul) => {
+  Promise.all([kernLaden, trennerLaden, kernLaden.then(naechsteAufgabe)]).then(([modul, trenner]) => {
     kern = modul;
-    dezimaltrenner = trennerDerSprache();
+    dezimaltrenner = trenner;
     schreibe(rufe('rechnen', ...eingaben()));
     clearTimeout(ansageZeit);
     angesagt = zeilen.map((z) => z.textContent).join(', ');

@@ -8,6 +8,7 @@
 //                                 screenshots and printed reports]
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
+import { createHash } from 'node:crypto';
 import { cpSync, existsSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
@@ -76,11 +77,11 @@ async function sprache(browser, motor, adresse, code, komma) {
   await seite.evaluateOnNewDocument(mitschnitt);
   await seite.setViewport({ width: 1366, height: 657 });
   await bereit(seite, adresse);
-  // The page runs under its own security policy: its one style by its
-  // hash, no other inline style or script (a violation would be an error
-  // of the page's, which the test collects).
+  // The page runs under its own security policy: its one style and its
+  // start by their hashes, no other inline style or script (a violation
+  // would be an error of the page's, which the test collects).
   assert.match(await seite.$eval('meta[http-equiv=Content-Security-Policy]', (m) => m.content),
-               /^default-src 'self'; style-src 'self' 'sha256-[A-Za-z0-9+/]{43}='; script-src 'self' 'wasm-unsafe-eval'; object-src 'none'; base-uri 'none'; form-action 'none'$/);
+               /^default-src 'self'; style-src 'self' 'sha256-[A-Za-z0-9+/]{43}='; script-src 'self' 'wasm-unsafe-eval' 'sha256-[A-Za-z0-9+/]{43}='; object-src 'none'; base-uri 'none'; form-action 'none'$/);
   // A document's title collapses blanks; the heading keeps both.
   assert.equal(await seite.title(), titel.replace('  ', ' '));
   assert.equal(await seite.$eval('h1', (e) => e.textContent), titel);
@@ -577,6 +578,17 @@ function groesse(quelle, auswahl) {
     .reduce((summe, d) => summe + statSync(path.join(quelle, existsSync(path.join(quelle, d + '.br')) ? d + '.br' : d)).size, 0);
 }
 
+// A page as the build writes it: its policy names its inline style and
+// script by their hashes, in that order.
+function mitHashen(text) {
+  const inhalte = [/<style>([\s\S]*?)<\/style>/, /<script>([\s\S]*?)<\/script>/].map((muster) => muster.exec(text)?.[1]);
+  if (inhalte.includes(undefined))
+    return text;
+  let n = 0;
+  return text.replace(/'sha256-[A-Za-z0-9+/]{43}='/g,
+                      () => `'sha256-${createHash('sha256').update(inhalte[n++]).digest('base64')}'`);
+}
+
 // A first visit fetches each file once, the first window within 150 kB;
 // then offline, a new build, and 404 for an address the build has not.
 // Served from a folder below the server's root, on a server of its own.
@@ -591,7 +603,17 @@ async function dienst(browser, quelle) {
   const fehler = [];
   seite.on('pageerror', (e) => fehler.push(`Seite: ${e.message}`));
   try {
+    await seite.evaluateOnNewDocument(() => requestAnimationFrame(() => { window.erstesBild = performance.now(); }));
     await bereit(seite, seitenadresse);
+    // The first frame shares the network with the page's pictures only:
+    // its script, the core, the language's worker and the manifest are
+    // asked for after it.
+    const vorDemBild = await seite.evaluate(() => performance.getEntriesByType('resource')
+      .filter((e) => /\/schneelast\.\w+\.js$|\.wasm$|\/sprache\.|\.webmanifest$/.test(e.name))
+      .map((e) => [e.name, e.startTime >= window.erstesBild]));
+    assert.ok(['js', 'wasm'].every((art) => vorDemBild.some(([name]) => name.includes('/schneelast.') && name.endsWith(`.${art}`))),
+              JSON.stringify(vorDemBild));
+    assert.deepEqual(vorDemBild.filter(([, danach]) => !danach), [], 'vor dem ersten Bild geladen');
     const umfang = await seite.evaluate(async () => (await navigator.serviceWorker.ready).scope);
     // The page registers its service worker once the window is complete:
     // what came before, the test may see only later on a slow machine.
@@ -646,7 +668,7 @@ async function dienst(browser, quelle) {
       const ort = path.join(ablage, datei);
       const neuerName = path.join(ablage, datei.replace(`.${alt}.`, `.${neu}.`));
       const text = /\.(html|js|css|webmanifest)$/.test(datei);
-      writeFileSync(neuerName, text ? readFileSync(ort, 'utf8').replaceAll(alt, neu) : readFileSync(ort));
+      writeFileSync(neuerName, text ? mitHashen(readFileSync(ort, 'utf8').replaceAll(alt, neu)) : readFileSync(ort));
       for (const kopie of [ort + '.br', ort + '.gz'])
         rmSync(kopie, { force: true });
       if (neuerName !== ort)
