@@ -6,7 +6,7 @@
 // line, and to the first frame with the page's complete window (both lines
 // as its core computed them). Then a second start of the page from the
 // service worker's cache. Then Lighthouse on its mobile preset (a slow phone
-// on a slow network, simulated) for both pages, five times each: the time
+// on a slow network, simulated) for both pages, nine times each: the time
 // until they take input, and the page's performance score.
 // Usage: node Seitenstart.mjs <folder> [loads]
 import path from 'node:path';
@@ -96,8 +96,8 @@ async function leuchtturm(quelle) {
 }
 // Lighthouse simulates a phone four times slower from what one load took on
 // this machine, so a task that took a few milliseconds longer by chance
-// counts four times: five runs of each page by turns, and their medians.
-const leuchtturmLaeufe = 5;
+// counts four times: nine runs of each page by turns, and their medians.
+const leuchtturmLaeufe = 9;
 const lhrSeiten = [];
 const lhrBoeden = [];
 for (let lauf = 0; lauf < leuchtturmLaeufe; ++lauf) {

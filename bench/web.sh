@@ -4,7 +4,7 @@
 # first visit fetches until the first window; and the time from navigation
 # to the first complete window (results shown) in headless Chromium on
 # 127.0.0.1, on a first visit and on a second start from the service
-# worker's cache, median of 11 loads each; and the report, from OK to the PDF
+# worker's cache, median of 21 loads each; and the report, from OK to the PDF
 # (bench/Seitenbericht.mjs).
 #   bench/web.sh [folder]     (build-web by default, as ./web.sh leaves it)
 set -euo pipefail
@@ -34,5 +34,5 @@ for datei in "$ordner"/*; do
 done
 LC_ALL=C awk -v b="$summe" -v t="$tafeln" 'BEGIN {
     printf "Alle Dateien, brotli: %.1f kB, ohne die Bilder der Hilfe %.1f kB\n", b / 1e3, (b - t) / 1e3 }'
-node bench/Seitenstart.mjs "$ordner" 11
+node bench/Seitenstart.mjs "$ordner" 21
 node bench/Seitenbericht.mjs "$ordner"
