@@ -23,7 +23,7 @@
       arbeiter.terminate();
     };
     arbeiter.onerror = () => fertig('.');
-  });
+  }).catch(() => '.');
   const kernLaden = naechsteAufgabe().then(() => Schneelast({ locateFile: mitStand }));
   // The manifest matters to installing the page only: named in the page, it
   // would be fetched before the first frame.
