@@ -155,7 +155,8 @@
   // The core, then a pass over the window's defaults or what was typed or
   // chosen while it was loading, in the browser's language; the first lines
   // are not announced.
-  Promise.all([kernLaden, trennerLaden, kernLaden.then(naechsteAufgabe)]).then(([modul, trenner]) => {
+  Promise.all([kernLaden, trennerLaden]).then(async ([modul, trenner]) => {
+    await naechsteAufgabe();
     kern = modul;
     dezimaltrenner = trenner;
     schreibe(rufe('rechnen', ...eingaben()));
