@@ -50,7 +50,12 @@ struct Skizze {
     int lastfall;
 };
 
-using Block = std::variant<Absatz, Tabelle, Skizze>;
+// A block and the group it stands in (-1 none): a group's blocks go onto
+// one page together.
+struct Block {
+    std::variant<Absatz, Tabelle, Skizze> inhalt;
+    int gruppe = -1;
+};
 
 std::string entitaeten(std::string_view text)
 {
@@ -96,6 +101,8 @@ public:
     std::vector<Block> bloecke()
     {
         std::vector<Block> bloecke;
+        int gruppen = 0;
+        int gruppe = -1;
         while (pos_ < html_.size()) {
             if (html_[pos_] != '<') {
                 ++pos_; // the line breaks between blocks
@@ -104,11 +111,15 @@ public:
             const std::string_view tag = naechsterTag();
             const std::string name = tagname(tag);
             if (name == "table")
-                bloecke.emplace_back(tabelle(tag));
+                bloecke.push_back({tabelle(tag), gruppe});
             else if (name == "figure")
-                bloecke.emplace_back(figur(tag));
+                bloecke.push_back({figur(tag), gruppe});
             else if (name == "h1" || name == "h2" || name == "p")
-                bloecke.emplace_back(absatz(name, tag));
+                bloecke.push_back({absatz(name, tag), gruppe});
+            else if (name == "div" && attribut(tag, "class") == "zusammen")
+                gruppe = gruppen++;
+            else if (name == "/div")
+                gruppe = -1;
         }
         return bloecke;
     }
@@ -473,6 +484,7 @@ struct Reihe {
     Seite inhalt;
     bool mitNaechster = false;
     int kasten = -1; // the box it belongs to
+    int gruppe = -1; // the blocks kept together it belongs to
 };
 
 void verschieben(Seite& s, double dx, double dy)
@@ -744,6 +756,7 @@ Berichtsseiten Berichtssatz(const Berichtsinhalt& d, std::string_view koerper)
     // The load cases' sketches side by side in one row, after the sentence
     // that names the last of them.
     std::vector<int> skizzen;
+    int skizzengruppe = -1;
     const auto skizzenreihe = [&]() {
         if (skizzen.empty())
             return;
@@ -760,32 +773,41 @@ Berichtsseiten Berichtssatz(const Berichtsinhalt& d, std::string_view koerper)
         }
         if (!fluss.empty())
             fluss.back().mitNaechster = true;
+        r.gruppe = skizzengruppe;
         fluss.push_back(std::move(r));
         skizzen.clear();
     };
     for (const Block& b : Leser(koerper).bloecke()) {
         std::vector<Reihe> neu;
-        if (const auto* a = std::get_if<Absatz>(&b)) {
+        if (const auto* a = std::get_if<Absatz>(&b.inhalt)) {
             neu = reihen(*a, breite);
-        } else if (const auto* t = std::get_if<Tabelle>(&b)) {
+        } else if (const auto* t = std::get_if<Tabelle>(&b.inhalt)) {
             neu = reihen(*t, breite, t->rahmen >= 2 ? kaesten++ : -1);
             if (!neu.empty())
                 neu.front().davor = 2;
             if (!neu.empty())
                 neu.back().hoehe += 3;
         } else {
-            skizzen.push_back(std::get<Skizze>(b).lastfall);
+            skizzen.push_back(std::get<Skizze>(b.inhalt).lastfall);
+            skizzengruppe = b.gruppe;
             continue;
         }
         skizzenreihe();
         // The signatures take the line before them along, so that they never
         // stand alone at a page's top.
-        if (const auto* t = std::get_if<Tabelle>(&b); t && t->unterschrift && fluss.size() >= 2)
+        if (const auto* t = std::get_if<Tabelle>(&b.inhalt); t && t->unterschrift && fluss.size() >= 2)
             fluss[fluss.size() - 2].mitNaechster = true;
+        for (Reihe& r : neu)
+            r.gruppe = b.gruppe;
         fluss.insert(fluss.end(), std::make_move_iterator(neu.begin()), std::make_move_iterator(neu.end()));
     }
 
     skizzenreihe();
+    // A group's rows keep with each other; the heading before it keeps
+    // with its first row already, and so goes along.
+    for (std::size_t i = 0; i + 1 < fluss.size(); ++i)
+        if (fluss[i].gruppe >= 0 && fluss[i].gruppe == fluss[i + 1].gruppe)
+            fluss[i].mitNaechster = true;
 
     // Pages: rows as long as they fit; where one does not, the rows before
     // it that keep with the next go along to the next page.
