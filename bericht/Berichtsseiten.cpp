@@ -6,6 +6,7 @@
 #include "Titelfelder.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <optional>
 #include <variant>
@@ -700,18 +701,44 @@ Tabelle titelblock(const Berichtsinhalt& d, std::size_t n)
     return t;
 }
 
+// A text cut with "…" where it would take more than `anzahl` lines.
+std::string inZeilen(const std::string& text, double breite, std::size_t anzahl)
+{
+    const auto passt = [&](const std::string& t) { return zeilen(einfach(t), breite).size() <= anzahl; };
+    if (passt(text))
+        return text;
+    std::size_t von = 0, bis = Zeichenzahl(text);
+    while (von + 1 < bis) {
+        const std::size_t mitte = (von + bis) / 2;
+        (passt(Abgekuerzt(text, mitte)) ? von : bis) = mitte;
+    }
+    return Abgekuerzt(text, von);
+}
+
 Tabelle kurztitel(const Berichtsinhalt& d, std::size_t k, std::size_t n)
 {
-    std::string wer;
-    for (const std::string* teil : {&d.titel.projekt, &d.titel.bauteil}) {
-        if (!teil->empty())
-            wer += (wer.empty() ? "" : " – ") + Abgekuerzt(*teil, 60);
-    }
+    constexpr std::array<double, 4> spalten{0.34, 0.31, 0.19, 0.16};
+    constexpr double polster = 3;
+    // Project and part on one line where both fit it, else the project in
+    // two lines and the part in one: the head stays three lines high
+    // whatever the entries' lengths, their whole text standing on page 1.
+    const double innen = (Berichtsseiten::breite - 2 * Berichtsseiten::rand) * spalten[1] - 2 * polster;
+    const std::string& projekt = d.titel.projekt;
+    const std::string& bauteil = d.titel.bauteil;
+    Zelle wer;
+    wer.anteil = spalten[1];
+    const std::string beide = projekt + " – " + bauteil;
+    if (projekt.empty() || bauteil.empty())
+        wer.absaetze.push_back(einfach(inZeilen(projekt + bauteil, innen, 3)));
+    else if (zeilen(einfach(beide), innen).size() == 1)
+        wer.absaetze.push_back(einfach(beide));
+    else
+        wer.absaetze = {einfach(inZeilen(projekt, innen, 2)), einfach(inZeilen(bauteil, innen, 1))};
     Tabelle t;
     t.rahmen = 1;
-    t.polster = 3;
-    t.zeilen.push_back({zelle("Schneelast nach ÖNORM B 4013", 0.34, 1, true), zelle(wer, 0.31),
-                        zelle(Berichtsdatum(d.zeitpunkt), 0.19), zelle(seitenzahl(k, n), 0.16)});
+    t.polster = polster;
+    t.zeilen.push_back({zelle("Schneelast nach ÖNORM B 4013", spalten[0], 1, true), wer,
+                        zelle(Berichtsdatum(d.zeitpunkt), spalten[2]), zelle(seitenzahl(k, n), spalten[3])});
     return t;
 }
 

@@ -30,6 +30,23 @@ std::string wiederholt(const std::string& zeile, int n)
     return text;
 }
 
+// Where a page's head ends: the bottom of the frame at the page's top, its
+// rows' lines joined from the top margin down.
+double kopfende(const Seite& seite)
+{
+    double unten = Berichtsseiten::rand;
+    for (bool weiter = true; weiter;) {
+        weiter = false;
+        for (const Strich& s : seite.striche) {
+            if (std::min(s.y1, s.y2) <= unten + 0.01 && std::max(s.y1, s.y2) > unten) {
+                unten = std::max(s.y1, s.y2);
+                weiter = true;
+            }
+        }
+    }
+    return unten;
+}
+
 void PrintTo(const Seitenfall& fall, std::ostream* aus)
 {
     *aus << fall.name;
@@ -71,6 +88,7 @@ TEST_P(Seiten, ZaehlenWahrUndSchneidenNichts)
         bool nummer = false;
         std::size_t koerperVorUnterschrift = 0;
         bool unterschriftHier = false;
+        const double kopf = kopfende(seite);
         for (const Textlauf& t : seite.texte) {
             const double rechts = t.x + Satzschrift::von(t.schnitt).breite(t.text, t.groesse);
             EXPECT_GE(t.x, Berichtsseiten::rand - 0.01) << t.text;
@@ -80,7 +98,7 @@ TEST_P(Seiten, ZaehlenWahrUndSchneidenNichts)
             nummer = nummer || t.text == "Seite " + std::to_string(k + 1) + " von " + std::to_string(n);
             if (t.text == "Unterschriften")
                 unterschriftHier = true;
-            else if (!unterschriftHier && t.groesse == 10 && t.y > 150)
+            else if (!unterschriftHier && t.groesse == 10 && t.y > kopf)
                 ++koerperVorUnterschrift;
             if (t.text == "Aufgestellt" || t.text == "Geprüft" || t.text == "Unterschrift:") {
                 ++unterschriftTeile;
