@@ -655,8 +655,8 @@ std::vector<Reihe> reihen(const Tabelle& t, double breite, int kasten)
     return alle;
 }
 
-// --- The title blocks: the whole one on the first page, a line of the
-// project, the part and the page on every further page.
+// --- The title blocks: the whole one on the first page, the project, the
+// part and the page on every further page.
 
 Absatz einfach(const std::string& text, double groesse = 10, bool fett = false)
 {
