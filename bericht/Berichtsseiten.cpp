@@ -720,7 +720,7 @@ Tabelle kurztitel(const Berichtsinhalt& d, std::size_t k, std::size_t n)
     constexpr std::array<double, 4> spalten{0.34, 0.31, 0.19, 0.16};
     constexpr double polster = 3;
     // Project and part on one line where both fit it, else the project in
-    // two lines and the part in one: the head stays three lines high
+    // two lines and the part in one: the head stays at most three lines high
     // whatever the entries' lengths, their whole text standing on page 1.
     const double innen = (Berichtsseiten::breite - 2 * Berichtsseiten::rand) * spalten[1] - 2 * polster;
     const std::string& projekt = d.titel.projekt;

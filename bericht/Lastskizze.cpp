@@ -185,11 +185,15 @@ Seite Lastskizze(const Berichtsinhalt& d, int nummer, double breite, double& hoe
     // The walls at both ends and the sheds' upright faces, down to the
     // ground; the pitch at the sketch's left, above the ground.
     const double boden = sogtiefe > 0 ? sog + sogtiefe + 10 : traufe + 8;
-    s.striche.push_back({dachflaechen.front().first.x, dachflaechen.front().first.y, dachflaechen.front().first.x, boden, 0.8});
-    for (std::size_t i = 0; sheds && i + 1 < teile; ++i)
-        s.striche.push_back({dachflaechen[i].second.x, dachflaechen[i].second.y, dachflaechen[i + 1].first.x,
-                             dachflaechen[i + 1].first.y, 0.8});
-    s.striche.push_back({dachflaechen.back().second.x, dachflaechen.back().second.y, dachflaechen.back().second.x, boden, 0.8});
+    const Punkt anfang = dachflaechen.front().first;
+    const Punkt ende = dachflaechen.back().second;
+    s.striche.push_back({anfang.x, anfang.y, anfang.x, boden, 0.8});
+    for (std::size_t i = 0; sheds && i + 1 < teile; ++i) {
+        const Punkt& a = dachflaechen[i].second;
+        const Punkt& b = dachflaechen[i + 1].first;
+        s.striche.push_back({a.x, a.y, b.x, b.y, 0.8});
+    }
+    s.striche.push_back({ende.x, ende.y, ende.x, boden, 0.8});
     s.striche.push_back({x0 - 6, boden, x0 + w + 6, boden, 0.4});
     if (dach.alpha != 0 || schematisch) {
         const Formeltext f(berichtstrenner);

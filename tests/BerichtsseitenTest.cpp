@@ -162,6 +162,11 @@ std::vector<std::string> zeilenDerSeite(const Seite& seite)
     return zeilen;
 }
 
+// Long entries of words, as the dialogs take them.
+const std::string wohnanlage =
+    "Wohnanlage Sonnenhang, Bauabschnitt 2, Haus C, Stiege 3, Dachgeschoß und Dachstuhl über Mittelteil";
+const std::string dachstuhl = "Dachstuhl Pos. 12, Sparren und Pfetten über der Wohnung Top 14 samt Gaupe an der Nordseite";
+
 // A case whose blocks a page break passes over: the body shifted down line
 // by line by a warning box in front of it, under title blocks of long
 // entries and with long Bemerkungen.
@@ -245,8 +250,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Blockfall{"satteldach30", 1, "450", 1, "30", "Wohnhaus", ""},
         Blockfall{"satteldach30LangeEintraege", 1, "450", 1, "30", std::string(100, 'W'), ""},
-        Blockfall{"satteldach45LangeWoerterUndBemerkung", 2, "1200", 1, "45",
-                  std::string("Wohnanlage Sonnenhang, Bauabschnitt 2, Haus C, Stiege 3, Dachgeschoß und Dachstuhl über Mittelteil"), wiederholt("Zeile", 40)},
+        Blockfall{"satteldach45LangeWoerterUndBemerkung", 2, "1200", 1, "45", wohnanlage, wiederholt("Zeile", 40)},
         Blockfall{"kehldach10LangeBemerkung", 0, "300", 2, "10", "Halle", wiederholt("Zeile " + std::string(480, 'm'), 3)},
         Blockfall{"kehldach30CStern", 3, "1234", 2, "30", std::string(100, 'W'), wiederholt("Zeile", 60)},
         Blockfall{"sheddachUnterNull", 4, "800", 3, "-45", std::string(100, 'W'), wiederholt("Zeile", 10)},
@@ -329,8 +333,7 @@ INSTANTIATE_TEST_SUITE_P(
         Kopffall{"nurLangesProjekt", std::string(100, 'W'), "", 3, "WWWWWWWWWW", true},
         Kopffall{"nurLangesBauteil", "", std::string(100, 'W'), 3, "WWWWWWWWWW", true},
         Kopffall{"beideLang", std::string(100, 'W'), std::string(100, 'M'), 3, "WWWWWWWWWW", true},
-        Kopffall{"langeWoerter", std::string("Wohnanlage Sonnenhang, Bauabschnitt 2, Haus C, Stiege 3, Dachgeschoß und Dachstuhl über Mittelteil"),
-                 std::string("Dachstuhl Pos. 12, Sparren und Pfetten über der Wohnung Top 14 samt Gaupe an der Nordseite"), 3, "Wohnanlage Sonnenhang, Bauabschnitt", true},
+        Kopffall{"langeWoerter", wohnanlage, dachstuhl, 3, "Wohnanlage Sonnenhang, Bauabschnitt", true},
         Kopffall{"projektLangBauteilKurz", std::string(100, 'W'), "Dach", 3, "WWWWWWWWWW", true},
         Kopffall{"zweiZeilenOhneKuerzung", "Wohnanlage Sonnenhang", "Dachstuhl Pos. 12", 2, "Wohnanlage Sonnenhang", false}),
     [](const testing::TestParamInfo<Kopffall>& info) { return std::string(info.param.name); });

@@ -95,7 +95,8 @@ TEST_P(Skizzen, ZeigenDieNeigung)
 
         // The browser's sketch has the same outline, to its one decimal.
         const std::string svg = LastskizzeSvg(d, l.nummer);
-        const std::regex linie(R"re(<line x1="([-0-9.]+)" y1="([-0-9.]+)" x2="([-0-9.]+)" y2="([-0-9.]+)" stroke="#000" stroke-width="1.2"/>)re");
+        const std::regex linie(R"re(<line x1="([-0-9.]+)" y1="([-0-9.]+)" x2="([-0-9.]+)" y2="([-0-9.]+)")re"
+                               R"re( stroke="#000" stroke-width="1.2"/>)re");
         std::size_t linien = 0;
         for (auto i = std::sregex_iterator(svg.begin(), svg.end(), linie); i != std::sregex_iterator(); ++i, ++linien) {
             const double dx = std::stod((*i)[3]) - std::stod((*i)[1]);
@@ -142,7 +143,8 @@ TEST(Lastskizze, NeunzigGradSiehtAndersAusAlsFuenf)
         double hoehe = 0;
         const Seite s = Lastskizze(Berichtsfall(1, "450", 0, neigung, "."), 1, 240, hoehe,
                                    [](std::string_view, Schnitt, double) { return 0.0; });
-        const auto l = std::find_if(s.striche.begin(), s.striche.end(), [](const Strich& l) { return l.breite == dachlinie; });
+        const auto l =
+            std::find_if(s.striche.begin(), s.striche.end(), [](const Strich& l) { return l.breite == dachlinie; });
         return std::pair{std::fabs(l->x2 - l->x1), std::fabs(l->y2 - l->y1)};
     };
     const auto [breit5, hoch5] = umriss("5");
