@@ -34,6 +34,13 @@ std::string ueberschrift(const std::string& text)
     return "<h2>" + text + "</h2>\n";
 }
 
+// What a page break must not part: the coefficients, the products, the
+// load cases with their sketches.
+std::string zusammen(const std::string& inhalt)
+{
+    return inhalt.empty() ? inhalt : "<div class=\"zusammen\">\n" + inhalt + "</div>\n";
+}
+
 // The roof type as a sentence names one roof, not the list's plural.
 std::string einzahl(Dachform dach)
 {
@@ -537,6 +544,7 @@ constexpr const char* stil = "<style>\n"
                              "p { margin-top: 0; margin-bottom: 3px; }\n"
                              "p.achtung { font-size: 12pt; }\n"
                              "p.zeilen { white-space: pre-wrap; }\n"
+                             "div.zusammen { break-inside: avoid; }\n"
                              "</style>\n";
 
 } // namespace
@@ -557,9 +565,9 @@ std::string Berichtskoerper(const Berichtsinhalt& d)
     text += ueberschrift("Grundlagen") + grundlagen();
     text += ueberschrift("Eingaben") + eingaben(d, f);
     text += ueberschrift("Schneeregellast") + schneeregellast(d, f, k);
-    text += ueberschrift("Formbeiwerte") + formbeiwerte(d, f, k) + tafelhinweise(d, f);
-    text += ueberschrift("Nominelle Schneelast") + nominelleSchneelast(d, f, k);
-    text += lastfallteil(d, f);
+    text += ueberschrift("Formbeiwerte") + zusammen(formbeiwerte(d, f, k)) + tafelhinweise(d, f);
+    text += ueberschrift("Nominelle Schneelast") + zusammen(nominelleSchneelast(d, f, k));
+    text += zusammen(lastfallteil(d, f));
     text += ueberschrift("Ergebnis") + ergebnis(d);
     text += bemerkung(d.titel);
     text += ueberschrift("Unterschriften") + unterschriften(d, w);

@@ -6,6 +6,7 @@
 #include "Titelfelder.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <optional>
 #include <variant>
@@ -50,7 +51,12 @@ struct Skizze {
     int lastfall;
 };
 
-using Block = std::variant<Absatz, Tabelle, Skizze>;
+// A block and the group it stands in (-1 none): a group's blocks go onto
+// one page together.
+struct Block {
+    std::variant<Absatz, Tabelle, Skizze> inhalt;
+    int gruppe = -1;
+};
 
 std::string entitaeten(std::string_view text)
 {
@@ -96,6 +102,8 @@ public:
     std::vector<Block> bloecke()
     {
         std::vector<Block> bloecke;
+        int gruppen = 0;
+        int gruppe = -1;
         while (pos_ < html_.size()) {
             if (html_[pos_] != '<') {
                 ++pos_; // the line breaks between blocks
@@ -104,11 +112,15 @@ public:
             const std::string_view tag = naechsterTag();
             const std::string name = tagname(tag);
             if (name == "table")
-                bloecke.emplace_back(tabelle(tag));
+                bloecke.push_back({tabelle(tag), gruppe});
             else if (name == "figure")
-                bloecke.emplace_back(figur(tag));
+                bloecke.push_back({figur(tag), gruppe});
             else if (name == "h1" || name == "h2" || name == "p")
-                bloecke.emplace_back(absatz(name, tag));
+                bloecke.push_back({absatz(name, tag), gruppe});
+            else if (name == "div" && attribut(tag, "class") == "zusammen")
+                gruppe = gruppen++;
+            else if (name == "/div")
+                gruppe = -1;
         }
         return bloecke;
     }
@@ -473,6 +485,7 @@ struct Reihe {
     Seite inhalt;
     bool mitNaechster = false;
     int kasten = -1; // the box it belongs to
+    int gruppe = -1; // the blocks kept together it belongs to
 };
 
 void verschieben(Seite& s, double dx, double dy)
@@ -642,8 +655,8 @@ std::vector<Reihe> reihen(const Tabelle& t, double breite, int kasten)
     return alle;
 }
 
-// --- The title blocks: the whole one on the first page, a line of the
-// project, the part and the page on every further page.
+// --- The title blocks: the whole one on the first page, the project, the
+// part and the page on every further page.
 
 Absatz einfach(const std::string& text, double groesse = 10, bool fett = false)
 {
@@ -688,18 +701,44 @@ Tabelle titelblock(const Berichtsinhalt& d, std::size_t n)
     return t;
 }
 
+// A text cut with "…" where it would take more than `anzahl` lines.
+std::string inZeilen(const std::string& text, double breite, std::size_t anzahl)
+{
+    const auto passt = [&](const std::string& t) { return zeilen(einfach(t), breite).size() <= anzahl; };
+    if (passt(text))
+        return text;
+    std::size_t von = 0, bis = Zeichenzahl(text);
+    while (von + 1 < bis) {
+        const std::size_t mitte = (von + bis) / 2;
+        (passt(Abgekuerzt(text, mitte)) ? von : bis) = mitte;
+    }
+    return Abgekuerzt(text, von);
+}
+
 Tabelle kurztitel(const Berichtsinhalt& d, std::size_t k, std::size_t n)
 {
-    std::string wer;
-    for (const std::string* teil : {&d.titel.projekt, &d.titel.bauteil}) {
-        if (!teil->empty())
-            wer += (wer.empty() ? "" : " – ") + Abgekuerzt(*teil, 60);
-    }
+    constexpr std::array<double, 4> spalten{0.34, 0.31, 0.19, 0.16};
+    constexpr double polster = 3;
+    // Project and part on one line where both fit it, else the project in
+    // two lines and the part in one: the head stays at most three lines high
+    // whatever the entries' lengths, their whole text standing on page 1.
+    const double innen = (Berichtsseiten::breite - 2 * Berichtsseiten::rand) * spalten[1] - 2 * polster;
+    const std::string& projekt = d.titel.projekt;
+    const std::string& bauteil = d.titel.bauteil;
+    Zelle wer;
+    wer.anteil = spalten[1];
+    const std::string beide = projekt + " – " + bauteil;
+    if (projekt.empty() || bauteil.empty())
+        wer.absaetze.push_back(einfach(inZeilen(projekt + bauteil, innen, 3)));
+    else if (zeilen(einfach(beide), innen).size() == 1)
+        wer.absaetze.push_back(einfach(beide));
+    else
+        wer.absaetze = {einfach(inZeilen(projekt, innen, 2)), einfach(inZeilen(bauteil, innen, 1))};
     Tabelle t;
     t.rahmen = 1;
-    t.polster = 3;
-    t.zeilen.push_back({zelle("Schneelast nach ÖNORM B 4013", 0.34, 1, true), zelle(wer, 0.31),
-                        zelle(Berichtsdatum(d.zeitpunkt), 0.19), zelle(seitenzahl(k, n), 0.16)});
+    t.polster = polster;
+    t.zeilen.push_back({zelle("Schneelast nach ÖNORM B 4013", spalten[0], 1, true), wer,
+                        zelle(Berichtsdatum(d.zeitpunkt), spalten[2]), zelle(seitenzahl(k, n), spalten[3])});
     return t;
 }
 
@@ -744,6 +783,7 @@ Berichtsseiten Berichtssatz(const Berichtsinhalt& d, std::string_view koerper)
     // The load cases' sketches side by side in one row, after the sentence
     // that names the last of them.
     std::vector<int> skizzen;
+    int skizzengruppe = -1;
     const auto skizzenreihe = [&]() {
         if (skizzen.empty())
             return;
@@ -760,32 +800,41 @@ Berichtsseiten Berichtssatz(const Berichtsinhalt& d, std::string_view koerper)
         }
         if (!fluss.empty())
             fluss.back().mitNaechster = true;
+        r.gruppe = skizzengruppe;
         fluss.push_back(std::move(r));
         skizzen.clear();
     };
     for (const Block& b : Leser(koerper).bloecke()) {
         std::vector<Reihe> neu;
-        if (const auto* a = std::get_if<Absatz>(&b)) {
+        if (const auto* a = std::get_if<Absatz>(&b.inhalt)) {
             neu = reihen(*a, breite);
-        } else if (const auto* t = std::get_if<Tabelle>(&b)) {
+        } else if (const auto* t = std::get_if<Tabelle>(&b.inhalt)) {
             neu = reihen(*t, breite, t->rahmen >= 2 ? kaesten++ : -1);
             if (!neu.empty())
                 neu.front().davor = 2;
             if (!neu.empty())
                 neu.back().hoehe += 3;
         } else {
-            skizzen.push_back(std::get<Skizze>(b).lastfall);
+            skizzen.push_back(std::get<Skizze>(b.inhalt).lastfall);
+            skizzengruppe = b.gruppe;
             continue;
         }
         skizzenreihe();
         // The signatures take the line before them along, so that they never
         // stand alone at a page's top.
-        if (const auto* t = std::get_if<Tabelle>(&b); t && t->unterschrift && fluss.size() >= 2)
+        if (const auto* t = std::get_if<Tabelle>(&b.inhalt); t && t->unterschrift && fluss.size() >= 2)
             fluss[fluss.size() - 2].mitNaechster = true;
+        for (Reihe& r : neu)
+            r.gruppe = b.gruppe;
         fluss.insert(fluss.end(), std::make_move_iterator(neu.begin()), std::make_move_iterator(neu.end()));
     }
 
     skizzenreihe();
+    // A group's rows keep with each other; the heading before it keeps
+    // with its first row already, and so goes along.
+    for (std::size_t i = 0; i + 1 < fluss.size(); ++i)
+        if (fluss[i].gruppe >= 0 && fluss[i].gruppe == fluss[i + 1].gruppe)
+            fluss[i].mitNaechster = true;
 
     // Pages: rows as long as they fit; where one does not, the rows before
     // it that keep with the next go along to the next page.

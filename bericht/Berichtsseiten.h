@@ -49,10 +49,11 @@ struct Berichtsseiten {
     std::vector<Seite> seiten;
 };
 
-// The report's pages: the full title block on the first, a short one with
-// the page number on each further page, the body flowing between them; a
-// heading stays with what follows it, and the signatures never stand alone
-// on a page.
+// The report's pages: the full title block on the first, a short one of at
+// most three lines with the page number on each further page, the body
+// flowing between them; a heading stays with what follows it, what the HTML
+// groups (<div class="zusammen">) stands on one page, and the signatures
+// never stand alone on a page.
 Berichtsseiten Berichtssatz(const Berichtsinhalt& inhalt);
 
 // The same for a given body in the report's HTML (Berichtskoerper), under

@@ -18,7 +18,8 @@ const std::string mu1 = "µ1 · s0 = ";
 const std::string mu2 = "µ2 · s0 = ";
 
 constexpr double skizzenbreite = 240;
-constexpr double dachhoehe = 26;   // at most, for steep roofs
+constexpr double dachhoehe = 40;   // at most, for steep roofs
+constexpr double mindestlauf = 10; // of a part that carries load
 constexpr double lasthoehe = 14;   // of the largest load
 constexpr double schrift = 7.5;
 constexpr double grau = 0.82;
@@ -94,75 +95,135 @@ Seite Lastskizze(const Berichtsinhalt& d, int nummer, double breite, double& hoe
     const Dachschritt& dach = *d.weg.dach;
     const double x0 = 8;
     const double w = breite - 2 * x0;
-    const double steigung = std::tan(std::clamp(dach.alpha, 0.0, 89.0) * std::numbers::pi / 180);
     const std::size_t teile = fall->teile.size();
     const double teilbreite = w / static_cast<double>(teile);
 
-    // The roof: each part (a half of a Satteldach or Kehldach, a shed, the
-    // whole Pultdach) rises over its width by the pitch, up to the height a
-    // sketch takes.
-    const double anstieg = std::min(steigung * teilbreite, dachhoehe);
-    const double lastgrund = schrift * 1.5 + lasthoehe + 3;
-    const double traufe = lastgrund + 4 + anstieg;
-    std::vector<Punkt> dachlinie;
-    switch (dach.dach) {
-    case Dachform::Pultdach:
-        dachlinie = {{x0, traufe}, {x0 + w, traufe - anstieg}};
-        break;
-    case Dachform::Satteldach:
-        dachlinie = {{x0, traufe}, {x0 + w / 2, traufe - anstieg}, {x0 + w, traufe}};
-        break;
-    case Dachform::Kehldach:
-        dachlinie = {{x0, traufe - anstieg}, {x0 + w / 2, traufe}, {x0 + w, traufe - anstieg}};
-        break;
-    case Dachform::Sheddach:
-        for (std::size_t i = 0; i < teile; ++i) {
-            const double xa = x0 + teilbreite * static_cast<double>(i);
-            dachlinie.push_back({xa, traufe});
-            dachlinie.push_back({xa + teilbreite, traufe - anstieg});
-            if (i + 1 < teile)
-                dachlinie.push_back({xa + teilbreite, traufe});
-        }
-        break;
+    // The roof at its pitch, in one scale across and up: each part (a half
+    // of a Satteldach or Kehldach, a shed, the whole Pultdach) over the
+    // sketch's width where its rise fits the sketch's height, else over the
+    // run that rises by that height. A part that carries load needs a run
+    // to carry it on; where it has none, or the pitch is no roof's, the
+    // roof is drawn schematically, as steep as the sketch takes, and says so.
+    const double alpha = std::fabs(dach.alpha);
+    const double steigung = std::tan(std::min(alpha, 90.0) * std::numbers::pi / 180);
+    const double lauf = steigung * teilbreite <= dachhoehe ? teilbreite : dachhoehe / steigung;
+    const bool getragen = std::all_of(fall->teile.begin(), fall->teile.end(), [&](const Lastfall::Teil& t) {
+        return (t.links == 0 && t.rechts == 0) || lauf >= mindestlauf;
+    });
+    const bool schematisch = !(alpha <= 90) || !getragen;
+    const double grundriss = schematisch ? teilbreite : lauf;
+    const double anstieg = (schematisch ? dachhoehe : grundriss * steigung) * (dach.alpha < 0 ? -1 : 1);
+    // Which way each part rises from left to right; sheds each start at
+    // the eaves again.
+    std::vector<double> richtung(teile, 1.0);
+    if (dach.dach == Dachform::Satteldach)
+        richtung = {1, -1};
+    else if (dach.dach == Dachform::Kehldach)
+        richtung = {-1, 1};
+    const bool sheds = dach.dach == Dachform::Sheddach;
+    const double links = x0 + (w - grundriss * static_cast<double>(teile)) / 2;
+    // Heights upwards from the first part's start, then turned into the
+    // page's y, downwards from the roof's top.
+    std::vector<std::pair<Punkt, Punkt>> dachflaechen;
+    double h = 0;
+    for (std::size_t i = 0; i < teile; ++i) {
+        const double xa = links + grundriss * static_cast<double>(i);
+        if (sheds)
+            h = 0;
+        dachflaechen.push_back({{xa, h}, {xa + grundriss, h + anstieg * richtung[i]}});
+        h += anstieg * richtung[i];
     }
-    for (std::size_t i = 0; i + 1 < dachlinie.size(); ++i)
-        s.striche.push_back({dachlinie[i].x, dachlinie[i].y, dachlinie[i + 1].x, dachlinie[i + 1].y, 1.2});
-    // The walls at both ends, down to the ground.
-    const double boden = traufe + 8;
-    s.striche.push_back({dachlinie.front().x, dachlinie.front().y, x0, boden, 0.8});
-    s.striche.push_back({dachlinie.back().x, dachlinie.back().y, x0 + w, boden, 0.8});
-    s.striche.push_back({x0 - 6, boden, x0 + w + 6, boden, 0.4});
-    // A steep roof's rise is cut to the sketch's height; its pitch stands
-    // by the left wall, under the roof.
-    if (dach.alpha > 0 && std::isfinite(dach.alpha)) {
-        const Formeltext f(berichtstrenner);
-        const std::string neigung = "α = " + f.zahl(dach.alpha) + "°";
-        beschriftung(s, neigung, x0 + 3, boden - 1.5, false, mass);
+    double hoch = 0, tief = 0;
+    for (const auto& [a, b] : dachflaechen)
+        for (const double y : {a.y, b.y}) {
+            hoch = std::max(hoch, y);
+            tief = std::min(tief, y);
+        }
+    const double lastgrund = schrift * 1.5 + lasthoehe + 3;
+    const double oben = lastgrund + 4;
+    const double traufe = oben + hoch - tief;
+    for (auto& [a, b] : dachflaechen) {
+        a.y = oben + hoch - a.y;
+        b.y = oben + hoch - b.y;
+        s.striche.push_back({a.x, a.y, b.x, b.y, 1.2});
     }
 
-    // The load over the roof's plan, to scale: grey on a common base, the
-    // values on one line above it, each over its place, within the sketch.
+    // The load over the roof's plan, to scale: grey on a common base above
+    // the roof where it presses down, below the eaves where it is negative
+    // and so lifts; a part whose load changes sign at both.
     double groesste = 0;
     for (const Lastfall::Teil& t : fall->teile)
         groesste = std::max({groesste, std::fabs(t.links), std::fabs(t.rechts)});
     const double massstab = groesste > 0 ? lasthoehe / groesste : 0;
+    const double sog = traufe + 3; // the negative loads' base
+    double sogtiefe = 0;
     for (std::size_t i = 0; i < teile; ++i) {
         const Lastfall::Teil& t = fall->teile[i];
-        const double xa = x0 + teilbreite * static_cast<double>(i);
-        const double xb = xa + teilbreite;
-        s.flaechen.push_back({{{xa, lastgrund},
-                               {xa, lastgrund - std::fabs(t.links) * massstab},
-                               {xb, lastgrund - std::fabs(t.rechts) * massstab},
-                               {xb, lastgrund}},
-                              grau,
-                              0.6});
+        const double xa = dachflaechen[i].first.x;
+        const double xb = dachflaechen[i].second.x;
+        const auto band = [&](double von, double bis, double grund, double vorzeichen) {
+            const auto last = [&](double x) {
+                const double u = xb > xa ? (x - xa) / (xb - xa) : 0;
+                return std::max(0.0, vorzeichen * (t.links + (t.rechts - t.links) * u)) * massstab;
+            };
+            s.flaechen.push_back(
+                {{{von, grund}, {von, grund - vorzeichen * last(von)}, {bis, grund - vorzeichen * last(bis)}, {bis, grund}},
+                 grau,
+                 0.6});
+        };
+        // A load that changes sign along the part does so where it is zero.
+        const bool wechsel = (t.links < 0 && t.rechts > 0) || (t.links > 0 && t.rechts < 0);
+        const double nullstelle = wechsel ? xa + (xb - xa) * t.links / (t.links - t.rechts) : xb;
+        if (t.links > 0 || t.rechts > 0)
+            band(wechsel && t.links < 0 ? nullstelle : xa, wechsel && t.links > 0 ? nullstelle : xb, lastgrund, 1);
+        if (t.links < 0 || t.rechts < 0) {
+            band(wechsel && t.links > 0 ? nullstelle : xa, wechsel && t.links < 0 ? nullstelle : xb, sog, -1);
+            sogtiefe = std::max({sogtiefe, -t.links * massstab, -t.rechts * massstab});
+        }
     }
+
+    // The walls at both ends and the sheds' upright faces, down to the
+    // ground; the pitch at the sketch's left, above the ground.
+    const double boden = sogtiefe > 0 ? sog + sogtiefe + 10 : traufe + 8;
+    const Punkt anfang = dachflaechen.front().first;
+    const Punkt ende = dachflaechen.back().second;
+    s.striche.push_back({anfang.x, anfang.y, anfang.x, boden, 0.8});
+    for (std::size_t i = 0; sheds && i + 1 < teile; ++i) {
+        const Punkt& a = dachflaechen[i].second;
+        const Punkt& b = dachflaechen[i + 1].first;
+        s.striche.push_back({a.x, a.y, b.x, b.y, 0.8});
+    }
+    s.striche.push_back({ende.x, ende.y, ende.x, boden, 0.8});
+    s.striche.push_back({x0 - 6, boden, x0 + w + 6, boden, 0.4});
+    if (dach.alpha != 0 || schematisch) {
+        const Formeltext f(berichtstrenner);
+        const std::string neigung = "α = " + f.zahl(dach.alpha) + "°" + (schematisch ? ", schematisch" : "");
+        beschriftung(s, neigung, x0 + 3, boden - 1.5, false, mass);
+    }
+
+    // The values on one line above the load, each over its place on the
+    // roof, moved apart where they would overlap, within the sketch.
     const double zeile = lastgrund - lasthoehe - 3;
+    const double dachbreite = grundriss * static_cast<double>(teile);
+    std::vector<double> lage, weite;
     for (const Lastfall::Beschriftung& b : fall->beschriftungen) {
-        const double tb = beschriftung(s, b.text, 0, 0, true, mass);
-        const double mitte = x0 + w * b.ort;
-        beschriftung(s, b.text, std::clamp(mitte - tb / 2, 0.0, std::max(0.0, breite - tb)), zeile, false, mass);
+        weite.push_back(beschriftung(s, b.text, 0, 0, true, mass));
+        lage.push_back(links + dachbreite * b.ort - weite.back() / 2);
     }
+    constexpr double luft = 4;
+    for (std::size_t i = 0; i < lage.size(); ++i) {
+        lage[i] = std::clamp(lage[i], 0.0, std::max(0.0, breite - weite[i]));
+        if (i > 0)
+            lage[i] = std::max(lage[i], lage[i - 1] + weite[i - 1] + luft);
+    }
+    for (std::size_t i = lage.size(); i-- > 0;) {
+        if (i + 1 < lage.size())
+            lage[i] = std::min(lage[i], lage[i + 1] - luft - weite[i]);
+        lage[i] = std::min(lage[i], breite - weite[i]);
+        lage[i] = std::max(lage[i], 0.0);
+    }
+    for (std::size_t i = 0; i < lage.size(); ++i)
+        beschriftung(s, fall->beschriftungen[i].text, lage[i], zeile, false, mass);
     const std::string unterschrift = "Lastfall " + std::to_string(nummer);
     const double ub = mass(unterschrift, Schnitt::fett, 8);
     s.texte.push_back({(breite - ub) / 2, boden + 10, 8, Schnitt::fett, unterschrift});

@@ -38,9 +38,11 @@ std::vector<Lastfall> Lastfaelle(const Berichtsinhalt& inhalt);
 // first download, estimates, and lets the browser place the labels.
 using Textmass = std::function<double(std::string_view text, Schnitt schnitt, double groesse)>;
 
-// The case's sketch: the roof's outline for its type and pitch, the load
-// over it in grey with its values, "Lastfall k" beneath, in black and grey
-// only; `breite` wide from x 0, from y 0 down to the height it returns.
+// The case's sketch: the roof's outline for its type at its pitch (or, where
+// that cannot be drawn, schematic and saying so), the load over it in grey
+// with its values, a negative load below the eaves, "Lastfall k" beneath, in
+// black and grey only; `breite` wide from x 0, from y 0 down to the height
+// it returns.
 Seite Lastskizze(const Berichtsinhalt& inhalt, int lastfall, double breite, double& hoehe, const Textmass& mass);
 
 // The same sketch as SVG, for the report's view in the browser.

@@ -1,0 +1,157 @@
+#include "Berichtsfall.h"
+#include "Lastskizze.h"
+#include "Satzschrift.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <regex>
+#include <string>
+
+namespace {
+
+// A roof type at a pitch, and how its sketch must look.
+struct Skizzenfall {
+    const char* name;
+    int dach;
+    const char* neigung;
+    // Whether the outline stands for the pitch only, saying "schematisch".
+    bool schematisch;
+    // How the sketch's first roof line runs from left to right: +1 up, -1
+    // down, 0 level.
+    int ersteSteigt;
+    // Whether a load is negative somewhere, and so drawn below the eaves.
+    bool sog;
+};
+
+void PrintTo(const Skizzenfall& fall, std::ostream* aus)
+{
+    *aus << fall.name;
+}
+
+class Skizzen : public testing::TestWithParam<Skizzenfall> {};
+
+constexpr double dachlinie = 1.2; // the stroke of the roof's outline
+
+double grad(double dx, double dy)
+{
+    return std::atan2(std::fabs(dy), std::fabs(dx)) * 180 / std::numbers::pi;
+}
+
+// The outline at the pitch (its slope tan α, a 90° roof upright), upwards
+// or downwards as the pitch's sign says; a load that presses down above the
+// roof, a negative one below it; the same lines in the SVG.
+TEST_P(Skizzen, ZeigenDieNeigung)
+{
+    const Skizzenfall& fall = GetParam();
+    const Berichtsinhalt d = Berichtsfall(1, "450", fall.dach, fall.neigung, ".");
+    ASSERT_TRUE(d.weg.dach);
+    const double alpha = d.weg.dach->alpha;
+    const std::vector<Lastfall> faelle = Lastfaelle(d);
+    ASSERT_FALSE(faelle.empty());
+    for (const Lastfall& l : faelle) {
+        SCOPED_TRACE(testing::Message() << "Lastfall " << l.nummer);
+        double hoehe = 0;
+        const Seite s = Lastskizze(d, l.nummer, 240, hoehe, [](std::string_view text, Schnitt schnitt, double groesse) {
+            return Satzschrift::von(schnitt).breite(text, groesse);
+        });
+        std::vector<Strich> dach;
+        std::copy_if(s.striche.begin(), s.striche.end(), std::back_inserter(dach),
+                     [](const Strich& l) { return l.breite == dachlinie; });
+        ASSERT_FALSE(dach.empty());
+        double oben = hoehe, unten = 0;
+        for (const Strich& l : dach) {
+            if (!fall.schematisch) {
+                EXPECT_NEAR(grad(l.x2 - l.x1, l.y2 - l.y1), std::fabs(alpha), 1e-6)
+                    << l.x1 << "," << l.y1 << " – " << l.x2 << "," << l.y2;
+            }
+            oben = std::min({oben, l.y1, l.y2});
+            unten = std::max({unten, l.y1, l.y2});
+        }
+        // The page's y runs downwards.
+        const Strich& erste = dach.front();
+        const int steigt = erste.y2 < erste.y1 - 1e-9 ? 1 : erste.y2 > erste.y1 + 1e-9 ? -1 : 0;
+        EXPECT_EQ(steigt, fall.ersteSteigt);
+        bool schematisch = false;
+        for (const Textlauf& t : s.texte)
+            schematisch = schematisch || t.text.find("schematisch") != std::string::npos;
+        EXPECT_EQ(schematisch, fall.schematisch);
+
+        int darunter = 0;
+        for (const Flaeche& f : s.flaechen) {
+            const auto [min, max] = std::minmax_element(f.punkte.begin(), f.punkte.end(),
+                                                         [](const Punkt& a, const Punkt& b) { return a.y < b.y; });
+            const bool ueber = max->y <= oben;
+            const bool unter = min->y >= unten;
+            EXPECT_TRUE(ueber || unter) << "Eine Last liegt auf der Dachlinie";
+            darunter += unter;
+        }
+        const bool negativ = std::any_of(l.teile.begin(), l.teile.end(),
+                                         [](const Lastfall::Teil& t) { return t.links < 0 || t.rechts < 0; });
+        EXPECT_EQ(negativ, fall.sog);
+        EXPECT_EQ(darunter > 0, negativ);
+
+        // The browser's sketch has the same outline, to its one decimal.
+        const std::string svg = LastskizzeSvg(d, l.nummer);
+        const std::regex linie(R"re(<line x1="([-0-9.]+)" y1="([-0-9.]+)" x2="([-0-9.]+)" y2="([-0-9.]+)")re"
+                               R"re( stroke="#000" stroke-width="1.2"/>)re");
+        std::size_t linien = 0;
+        for (auto i = std::sregex_iterator(svg.begin(), svg.end(), linie); i != std::sregex_iterator(); ++i, ++linien) {
+            const double dx = std::stod((*i)[3]) - std::stod((*i)[1]);
+            const double dy = std::stod((*i)[4]) - std::stod((*i)[2]);
+            if (!fall.schematisch && std::hypot(dx, dy) > 20) {
+                EXPECT_NEAR(grad(dx, dy), std::fabs(alpha), 0.5);
+            }
+        }
+        EXPECT_EQ(linien, dach.size());
+        EXPECT_EQ(svg.find("schematisch") != std::string::npos, fall.schematisch);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lastskizze, Skizzen,
+    testing::Values(Skizzenfall{"pultdach0", 0, "0", false, 0, false},
+                    Skizzenfall{"pultdach5", 0, "5", false, 1, false},
+                    Skizzenfall{"pultdach30", 0, "30", false, 1, false},
+                    Skizzenfall{"pultdach45", 0, "45", false, 1, false},
+                    Skizzenfall{"pultdach90IstEineWand", 0, "90", false, 1, false},
+                    Skizzenfall{"pultdachUnterNull", 0, "-10", false, -1, false},
+                    Skizzenfall{"pultdachUeber90", 0, "120", true, 1, false},
+                    Skizzenfall{"satteldach5", 1, "5", false, 1, false},
+                    Skizzenfall{"satteldach30", 1, "30", false, 1, false},
+                    Skizzenfall{"satteldach60", 1, "60", false, 1, false},
+                    Skizzenfall{"satteldachUnterNull", 1, "-20", false, -1, false},
+                    Skizzenfall{"kehldach10", 2, "10", false, -1, false},
+                    Skizzenfall{"kehldach30", 2, "30", false, -1, false},
+                    Skizzenfall{"kehldach75", 2, "75", false, -1, false},
+                    Skizzenfall{"kehldach85OhneRaumFuerDieLast", 2, "85", true, -1, false},
+                    Skizzenfall{"kehldachUnterNull", 2, "-15", false, 1, false},
+                    Skizzenfall{"sheddach20", 3, "20", false, 1, false},
+                    Skizzenfall{"sheddach45", 3, "45", false, 1, false},
+                    Skizzenfall{"sheddach90", 3, "90", true, 1, false},
+                    Skizzenfall{"sheddachMinus45LastWechseltVorzeichen", 3, "-45", false, -1, true},
+                    Skizzenfall{"sheddachMinus90LastNegativAmFuss", 3, "-90", true, -1, true}),
+    [](const testing::TestParamInfo<Skizzenfall>& info) { return std::string(info.param.name); });
+
+// A 90° roof and a 5° roof, side by side: the one upright and narrow, the
+// other wide and low.
+TEST(Lastskizze, NeunzigGradSiehtAndersAusAlsFuenf)
+{
+    const auto umriss = [](const char* neigung) {
+        double hoehe = 0;
+        const Seite s = Lastskizze(Berichtsfall(1, "450", 0, neigung, "."), 1, 240, hoehe,
+                                   [](std::string_view, Schnitt, double) { return 0.0; });
+        const auto l =
+            std::find_if(s.striche.begin(), s.striche.end(), [](const Strich& l) { return l.breite == dachlinie; });
+        return std::pair{std::fabs(l->x2 - l->x1), std::fabs(l->y2 - l->y1)};
+    };
+    const auto [breit5, hoch5] = umriss("5");
+    const auto [breit90, hoch90] = umriss("90");
+    EXPECT_GT(breit5, 10 * hoch5);
+    EXPECT_LT(breit90, 1e-6);
+    EXPECT_GT(hoch90, hoch5);
+}
+
+} // namespace
