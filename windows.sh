@@ -68,6 +68,8 @@ cmake -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_PREFIX_PATH="$gtest" -DCMAKE_CROSSCOMPILING_EMULATOR=wine -DBUILD_TESTING=ON "$@"
 cmake --build build-windows --parallel
 ctest --test-dir build-windows --output-on-failure --parallel "$(nproc)" --timeout 300
+(cd build-windows && cpack >/dev/null)
+tests/windowsinstaller.sh "build-windows/schneelast-$(sed -n 's/^project(schneelast VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)-win64.exe"
 # The reports that the tests saved under each time zone (BerichtArchiv-…),
 # validated as PDF/A-1b by PDFBox Preflight on this side.
 archive=()
@@ -75,6 +77,4 @@ while read -r zone; do
     archive+=(--zeitzone "$zone" "build-windows/tests/archiv-${zone//\//-}")
 done < <(grep -v '^#' tests/zeitzonen.txt)
 tests/preflight.sh "${archive[@]}"
-(cd build-windows && cpack >/dev/null)
-tests/windowsinstaller.sh "build-windows/schneelast-$(sed -n 's/^project(schneelast VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)-win64.exe"
 ls -l build-windows/schneelast-*-win64.*
