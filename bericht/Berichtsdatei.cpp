@@ -56,15 +56,15 @@ std::string zweistellig(int n)
 }
 
 // "2026-12-25T14:05:00+01:00", as the XMP writes the document
-// information's date.
+// information's date. UTC, too, as an offset, "+00:00": the document
+// information has no other form for it ("Z" there is followed by "00'00'"),
+// and PDF/A asks both to say the same.
 std::string xmpZeit(const Zeitpunkt& z)
 {
-    std::string zeit = std::to_string(z.jahr) + "-" + zweistellig(z.monat) + "-" + zweistellig(z.tag) + "T"
-        + zweistellig(z.stunde) + ":" + zweistellig(z.minute) + ":00";
-    if (z.versatz == 0)
-        return zeit + "Z";
     const int v = std::abs(z.versatz);
-    return zeit + (z.versatz < 0 ? "-" : "+") + zweistellig(v / 60) + ":" + zweistellig(v % 60);
+    return std::to_string(z.jahr) + "-" + zweistellig(z.monat) + "-" + zweistellig(z.tag) + "T"
+        + zweistellig(z.stunde) + ":" + zweistellig(z.minute) + ":00" + (z.versatz < 0 ? "-" : "+")
+        + zweistellig(v / 60) + ":" + zweistellig(v % 60);
 }
 
 std::string xmp(const std::string& titel, const std::string& autor, const std::string& programm,
@@ -76,7 +76,7 @@ std::string xmp(const std::string& titel, const std::string& autor, const std::s
            "<rdf:Description rdf:about=\"\" xmlns:dc=\"http://purl.org/dc/elements/1.1/\">\n"
            "<dc:format>application/pdf</dc:format>\n"
            "<dc:title><rdf:Alt><rdf:li xml:lang=\"x-default\">" + Html(titel) + "</rdf:li></rdf:Alt></dc:title>\n"
-           "<dc:creator><rdf:Seq><rdf:li>" + Html(autor) + "</rdf:li></rdf:Seq></dc:creator>\n"
+        + (autor.empty() ? std::string() : "<dc:creator><rdf:Seq><rdf:li>" + Html(autor) + "</rdf:li></rdf:Seq></dc:creator>\n") +
            "<dc:language><rdf:Bag><rdf:li>de-AT</rdf:li></rdf:Bag></dc:language>\n"
            "</rdf:Description>\n"
            "<rdf:Description rdf:about=\"\" xmlns:xmp=\"http://ns.adobe.com/xap/1.0/\">\n"
@@ -198,12 +198,17 @@ std::string Berichtsdatei(const Berichtsinhalt& d)
     // The metadata, in the document information and, word for word, in the
     // XMP that PDF/A asks for; libharu's own XMP escapes nothing.
     const std::string titel = Metadatentext(Berichtstitel(d));
-    const std::string bearbeiter = Metadatentext(std::string(Anfang(d.titel.bearbeiter, 1000)));
+    // The Author is the Bearbeiter, or none: the program is the creator,
+    // and no author of the calculation. A line break would stand in the
+    // document information as typed and in the XMP as a line feed, which
+    // XML makes of every carriage return; PDF/A asks both to be the same.
+    const std::string bearbeiter = Metadatentext(Einzeilig(Anfang(d.titel.bearbeiter, 1000)));
+    const std::string autor = bearbeiter.find_first_not_of(" \t") == std::string::npos ? std::string() : bearbeiter;
     const std::string programm = Metadatentext(d.programm);
-    const std::string autor = bearbeiter.find_first_not_of(" \t\r\n") == std::string::npos ? programm : bearbeiter;
     const std::string hersteller = std::string("libHaru ") + HPDF_GetVersion();
     HPDF_SetInfoAttr(pdf, HPDF_INFO_TITLE, titel.c_str());
-    HPDF_SetInfoAttr(pdf, HPDF_INFO_AUTHOR, autor.c_str());
+    if (!autor.empty())
+        HPDF_SetInfoAttr(pdf, HPDF_INFO_AUTHOR, autor.c_str());
     HPDF_SetInfoAttr(pdf, HPDF_INFO_CREATOR, programm.c_str());
     HPDF_SetInfoAttr(pdf, HPDF_INFO_PRODUCER, hersteller.c_str());
     // A report without a time (one made in a test) has no dates.
@@ -212,7 +217,7 @@ std::string Berichtsdatei(const Berichtsinhalt& d)
     if (datiert) {
         const int v = std::abs(z.versatz);
         const HPDF_Date datum{z.jahr, z.monat, z.tag, z.stunde, z.minute, 0,
-                              z.versatz == 0 ? 'Z' : z.versatz < 0 ? '-' : '+', v / 60, v % 60};
+                              z.versatz < 0 ? '-' : '+', v / 60, v % 60};
         HPDF_SetInfoDateAttr(pdf, HPDF_INFO_CREATION_DATE, datum);
         HPDF_SetInfoDateAttr(pdf, HPDF_INFO_MOD_DATE, datum);
     }

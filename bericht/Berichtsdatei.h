@@ -7,8 +7,8 @@
 // The report as a PDF/A-1b file, written by libharu from the one layout
 // (Berichtssatz): the two faces embedded as subsets with their Unicode
 // mapping, the sRGB output intent, the title, the author (the Bearbeiter,
-// else the program), the creator and the report's time in both the document
-// information and the XMP metadata, and a file identifier. The same bytes on
+// where there is one), the creator and the report's time in both the
+// document information and the XMP metadata, and a file identifier. The same bytes on
 // every platform, but for the identifier, which names the second it was
 // written. Empty where the library failed.
 std::string Berichtsdatei(const Berichtsinhalt& inhalt);

@@ -103,3 +103,18 @@ std::u32string Zeichen(std::string_view text)
         zeichen += Zeichen(text, i);
     return zeichen;
 }
+
+std::string Einzeilig(std::string_view text)
+{
+    std::string zeile;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' || text[i] == '\n') {
+            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+                ++i;
+            zeile += ' ';
+        } else {
+            zeile += text[i];
+        }
+    }
+    return zeile;
+}

@@ -15,6 +15,10 @@ char32_t Zeichen(std::string_view text, std::size_t& i);
 // The characters of a UTF-8 text: code points, not bytes.
 std::size_t Zeichenzahl(std::string_view text);
 
+// An entry of one line as the sheet and the file's metadata take it: each
+// line break ("\r\n", "\r" or "\n", as a paste may bring) one blank.
+std::string Einzeilig(std::string_view text);
+
 // The first characters of a UTF-8 text, the whole text where it has fewer.
 std::string_view Anfang(std::string_view text, std::size_t zeichen);
 

@@ -19,6 +19,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QXmlStreamReader>
 
 #include <optional>
@@ -138,7 +139,7 @@ private:
         bestaetigen();
         if (!gedruckt)
             qFatal("Ctrl+P gave no report");
-        const QString fehler = BerichtAlsPdfDrucken(datei, *gedruckt);
+        const QString fehler = BerichtAlsPdfDrucken(datei, BerichtPdf(*gedruckt));
         if (!fehler.isEmpty())
             qFatal("cannot print to %s: %s", qPrintable(datei), qPrintable(fehler));
         return datei;
@@ -429,9 +430,13 @@ private slots:
             QVERIFY(xmp.contains(QStringLiteral("<dc:creator><rdf:Seq><rdf:li>DI Erika Muster</rdf:li></rdf:Seq></dc:creator>")));
             QVERIFY(xmp.contains(QStringLiteral("<rdf:li xml:lang=\"x-default\">") + feld("Title") + QStringLiteral("</rdf:li>")));
             QVERIFY(xmp.contains(QStringLiteral("<xmp:CreatorTool>") + feld("Creator") + QStringLiteral("</xmp:CreatorTool>")));
-            // pdfinfo writes the dates in ISO form as the XMP has them.
+            // pdfinfo writes the dates in ISO form as the XMP has them, but
+            // for UTC, which it calls "Z" where both hold "+00:00".
             const QString erstellt = feld("CreationDate");
-            QVERIFY2(!erstellt.isEmpty() && xmp.contains(QStringLiteral("<xmp:CreateDate>") + erstellt), qPrintable(info + xmp));
+            QString iso = erstellt;
+            if (iso.endsWith('Z'))
+                iso = iso.chopped(1) + QStringLiteral("+00:00");
+            QVERIFY2(!erstellt.isEmpty() && xmp.contains(QStringLiteral("<xmp:CreateDate>") + iso), qPrintable(info + xmp));
             QCOMPARE(feld("ModDate"), erstellt);
         }
     }
@@ -493,6 +498,13 @@ private slots:
                                       << QStringLiteral("DI Erika Muster");
         QTest::newRow("ausserhalbDerEbene") << QStringLiteral("DI Erika Muster \U0001F3D4")
                                             << QStringLiteral("DI Erika Muster \U0001F3D4");
+        // XML reads a carriage return as a line feed: the XMP would differ
+        // from the document information.
+        QTest::newRow("wagenruecklauf") << QStringLiteral("Ing. A\rB") << QStringLiteral("Ing. A B");
+        QTest::newRow("zeilenumbruch") << QStringLiteral("Ing. A\r\nB\nC") << QStringLiteral("Ing. A B C");
+        // The program is the creator tool, and no author.
+        QTest::newRow("ohneBearbeiter") << QString() << QString();
+        QTest::newRow("nurLeerzeichen") << QStringLiteral("   ") << QString();
     }
 
     void metadatenNehmenJedenText()
@@ -505,8 +517,11 @@ private slots:
         QCOMPARE(QString::fromStdString(daten.titel.bearbeiter), bearbeiter);
         const QString datei = schreibe(BerichtPdf(daten), QStringLiteral("metadaten.pdf"));
         const QString info = lies(QStringLiteral("pdfinfo"), {datei});
-        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("\\nAuthor: +%1\\n").arg(QRegularExpression::escape(autor)))),
-                 qPrintable(info));
+        if (autor.isEmpty())
+            QVERIFY2(!info.contains(QStringLiteral("\nAuthor:")), qPrintable(info));
+        else
+            QVERIFY2(info.contains(QRegularExpression(QStringLiteral("\\nAuthor: +%1\\n").arg(QRegularExpression::escape(autor)))),
+                     qPrintable(info));
         const QString xmp = lies(QStringLiteral("pdfinfo"), {QStringLiteral("-meta"), datei});
         QXmlStreamReader leser(xmp);
         QString schoepfer;
@@ -523,7 +538,7 @@ private slots:
     void druckInDieDateiSagtWasGeschah()
     {
         const QString datei = ordner.filePath(QStringLiteral("fehlt/gedruckt.pdf"));
-        const QString fehler = BerichtAlsPdfDrucken(datei, speichern());
+        const QString fehler = BerichtAlsPdfDrucken(datei, BerichtPdf(speichern()));
         QVERIFY2(fehler.startsWith(QStringLiteral("Die Berechnung wurde nicht als PDF gedruckt:")), qPrintable(fehler));
         QVERIFY2(fehler.contains(QStringLiteral("wurde nicht gefunden")), qPrintable(fehler));
         QVERIFY(!QFileInfo::exists(datei));
@@ -645,6 +660,53 @@ private slots:
         QVERIFY(!QApplication::activeModalWidget());
     }
 
+    // A PDF library that returns no file: saved over a filed report through
+    // the save dialog, or printed to it, the report stays byte for byte,
+    // and the message says what happened.
+    void leererBerichtLaesstDieAlteDatei()
+    {
+        const QString name = ordner.filePath(QStringLiteral("abgelegt.pdf"));
+        const QByteArray abgelegt = BerichtPdf(speichern(titelblock()));
+        schreibe(abgelegt, QStringLiteral("abgelegt.pdf"));
+        const Berichtausgabe programm = Plattformausgabe([](const Berichtsinhalt&) { return QByteArray(); });
+        programm.speichern(form.get(), speichern());
+        auto* dateidialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dateidialog);
+        dateidialog->selectFile(name);
+        // The dialog asks, in an event loop of its own, whether to replace
+        // the file: yes, as the user would.
+        bool ersetzen = false;
+        QTimer::singleShot(0, dateidialog, [&ersetzen] {
+            auto* frage = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (frage && frage->button(QMessageBox::Yes)) {
+                ersetzen = true;
+                frage->button(QMessageBox::Yes)->click();
+            }
+        });
+        QMetaObject::invokeMethod(dateidialog, "accept");
+        QVERIFY(ersetzen);
+        QTRY_VERIFY(qobject_cast<QMessageBox*>(QApplication::activeModalWidget()));
+        auto* meldung = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QCOMPARE(meldung->text(), QStringLiteral("Die Berechnung konnte nicht gespeichert werden:\n%1\n\n"
+                                                 "Die PDF-Bibliothek hat keine Datei geschrieben.\n\n"
+                                                 "Eine Datei, die schon unter diesem Namen lag, ist unverändert.")
+                                      .arg(QDir::toNativeSeparators(name)));
+        QTest::keyClick(meldung, Qt::Key_Return);
+        QFile datei(name);
+        QVERIFY(datei.open(QIODevice::ReadOnly));
+        QCOMPARE(datei.readAll(), abgelegt);
+        datei.close();
+
+        QCOMPARE(BerichtAlsPdfDrucken(name, QByteArray()),
+                 QStringLiteral("Die Berechnung wurde nicht als PDF gedruckt:\n%1\n\n"
+                                "Die PDF-Bibliothek hat keine Datei geschrieben.")
+                     .arg(QDir::toNativeSeparators(name)));
+        QVERIFY(datei.open(QIODevice::ReadOnly));
+        QCOMPARE(datei.readAll(), abgelegt);
+        QCOMPARE(QDir(ordner.path()).entryList({QStringLiteral("abgelegt*")}, QDir::Files),
+                 QStringList{QStringLiteral("abgelegt.pdf")});
+    }
+
     // The print dialog comes from its module, which the program does not link.
     void druckmodulGibtDenDialog()
     {
@@ -736,7 +798,7 @@ private slots:
             return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(pdf) == pdf.size();
         };
         QVERIFY(schreiben(name + QStringLiteral(".pdf"), inhalt));
-        QCOMPARE(BerichtAlsPdfDrucken(name + QStringLiteral("-gedruckt.pdf"), inhalt), QString());
+        QCOMPARE(BerichtAlsPdfDrucken(name + QStringLiteral("-gedruckt.pdf"), BerichtPdf(inhalt)), QString());
         // And a case of one page: the window's defaults, with the same
         // title block and time.
         Berichtsinhalt standard = Berichtsfall(1, "450", 0, "0", ",");

@@ -41,11 +41,14 @@ QByteArray BerichtPdf(const Berichtsinhalt& inhalt)
     return QByteArray(pdf.data(), static_cast<qsizetype>(pdf.size()));
 }
 
-QString BerichtAlsPdfDrucken(const QString& datei, const Berichtsinhalt& inhalt)
+QString PdfSchreiben(const QString& datei, const QByteArray& pdf)
 {
-    const QByteArray pdf = BerichtPdf(inhalt);
-    const QString fehler = pdf.isEmpty() ? QStringLiteral("Die PDF-Bibliothek hat keine Datei geschrieben.")
-                                         : DateiSchreiben(datei, pdf);
+    return pdf.isEmpty() ? QStringLiteral("Die PDF-Bibliothek hat keine Datei geschrieben.") : DateiSchreiben(datei, pdf);
+}
+
+QString BerichtAlsPdfDrucken(const QString& datei, const QByteArray& pdf)
+{
+    const QString fehler = PdfSchreiben(datei, pdf);
     if (fehler.isEmpty())
         return {};
     return QStringLiteral("Die Berechnung wurde nicht als PDF gedruckt:\n%1\n\n%2")

@@ -2,7 +2,6 @@
 
 #include "Bericht.h"
 #include "Berichtshtml.h"
-#include "DateiSchreiben.h"
 #include "Druckdialog.h"
 
 #include <QCoreApplication>
@@ -26,7 +25,7 @@ void melden(QWidget* fenster, const QString& titel, const QString& text)
 
 // The print module lies where the program's build put it, relative to the
 // program: SCHNEELAST_DRUCKMODUL. Loaded once, and kept.
-void drucken(QWidget* fenster, const Berichtsinhalt& inhalt)
+void drucken(QWidget* fenster, const Berichtsinhalt& inhalt, Pdfschreiber schreiber)
 {
     static QLibrary modul(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(SCHNEELAST_DRUCKMODUL)));
     const auto dialog = reinterpret_cast<Druckdialog>(modul.resolve(druckdialogName));
@@ -35,8 +34,8 @@ void drucken(QWidget* fenster, const Berichtsinhalt& inhalt)
                QStringLiteral("Das Drucken ist nicht verfügbar:\n%1").arg(modul.errorString()));
         return;
     }
-    const auto alsPdf = [fenster, inhalt](const QString& name) {
-        const QString fehler = BerichtAlsPdfDrucken(name, inhalt);
+    const auto alsPdf = [fenster, inhalt, schreiber](const QString& name) {
+        const QString fehler = BerichtAlsPdfDrucken(name, schreiber(inhalt));
         if (!fehler.isEmpty())
             melden(fenster, QStringLiteral("Drucken"), fehler + QStringLiteral("\n\n") + altDateiBleibt);
     };
@@ -46,9 +45,9 @@ void drucken(QWidget* fenster, const Berichtsinhalt& inhalt)
 
 // The dialog does not wait in an event loop of its own: the answer comes as a
 // signal, as that of the exit question does.
-void speichern(QWidget* fenster, const Berichtsinhalt& inhalt)
+void speichern(QWidget* fenster, const Berichtsinhalt& inhalt, Pdfschreiber schreiber)
 {
-    const QByteArray pdf = BerichtPdf(inhalt);
+    const QByteArray pdf = schreiber(inhalt);
     // The documents folder, where there is one; a fresh account may have none.
     QString ordner = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (!QDir(ordner).exists())
@@ -60,7 +59,7 @@ void speichern(QWidget* fenster, const Berichtsinhalt& inhalt)
     dialog->selectFile(QString::fromStdString(Berichtsdateiname(inhalt)));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(dialog, &QFileDialog::fileSelected, fenster, [fenster, pdf](const QString& name) {
-        const QString fehler = DateiSchreiben(name, pdf);
+        const QString fehler = PdfSchreiben(name, pdf);
         if (!fehler.isEmpty())
             melden(fenster, QStringLiteral("Als PDF speichern"),
                    QStringLiteral("Die Berechnung konnte nicht gespeichert werden:\n%1\n\n%2\n\n%3")
@@ -71,7 +70,8 @@ void speichern(QWidget* fenster, const Berichtsinhalt& inhalt)
 
 } // namespace
 
-Berichtausgabe Plattformausgabe()
+Berichtausgabe Plattformausgabe(Pdfschreiber schreiber)
 {
-    return {drucken, speichern};
+    return {[schreiber](QWidget* fenster, const Berichtsinhalt& inhalt) { drucken(fenster, inhalt, schreiber); },
+            [schreiber](QWidget* fenster, const Berichtsinhalt& inhalt) { speichern(fenster, inhalt, schreiber); }};
 }

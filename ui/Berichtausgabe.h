@@ -1,9 +1,10 @@
 #pragma once
 
+#include "Bericht.h"
+
 #include <functional>
 
 class QWidget;
-struct Berichtsinhalt;
 
 // How a report is handed on: printing it, and saving it as PDF, through the
 // system's print dialog and a save dialog; the window tests put their own.
@@ -12,4 +13,7 @@ struct Berichtausgabe {
     std::function<void(QWidget* fenster, const Berichtsinhalt& inhalt)> speichern;
 };
 
-Berichtausgabe Plattformausgabe();
+// The system's dialogs, with the report's PDF from the given writer: the
+// report's own; the tests give one that fails.
+using Pdfschreiber = QByteArray (*)(const Berichtsinhalt& inhalt);
+Berichtausgabe Plattformausgabe(Pdfschreiber schreiber = BerichtPdf);

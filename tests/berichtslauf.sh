@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Reports of random cases and title blocks (tests/Berichtslauf.cpp), each a
+# whole file that qpdf finds sound:
+#   tests/berichtslauf.sh <Berichtslauf> <count> [seed]
+set -euo pipefail
+. "$(dirname "$0")/../setup.sh"
+hilfe "$@" <<'EOF2'
+Aufruf: tests/berichtslauf.sh <Programm Berichtslauf> <Anzahl> [Startwert]
+Schreibt so viele Berichte zufälliger Fälle und Schriftköpfe, wie verlangt
+(Startwert 1), und prüft jeden mit qpdf --check: keiner darf leer, abgebrochen
+oder fehlerhaft sein. Braucht qpdf.
+EOF2
+[ $# -ge 2 ] || { echo "Aufruf: $0 <Berichtslauf> <Anzahl> [Startwert]" >&2; exit 1; }
+ordner=$(mktemp -d)
+trap 'rm -rf "$ordner"' EXIT
+"$1" "$2" "${3:-1}" "$ordner"
+# qpdf says "No syntax or stream encoding errors" and ends with 0 only for
+# a sound file; its warnings end with 3.
+pruefen() {
+    for datei; do
+        qpdf --check "$datei" >/dev/null 2>&1 || { echo "qpdf: $datei" >&2; qpdf --check "$datei" 2>&1 | head -n 5 >&2; exit 1; }
+    done
+}
+export -f pruefen
+find "$ordner" -name '*.pdf' -print0 | xargs -0 -r -n 50 -P "$(nproc)" bash -c 'pruefen "$@"' _
+echo "$2 Berichte ganz und von qpdf geprüft"
