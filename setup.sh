@@ -2,17 +2,21 @@
 # installiere, which installs those that are missing; hilfe, every script's
 # answer to --help. Sourced, not run.
 
+# Apache PDFBox Preflight, which validates the reports of every build as
+# PDF/A-1b (tests/preflight.sh): Java 11 and later lack the JAXB and
+# activation parts that its XML needs.
+pakete_preflight="libpdfbox2-java default-jre-headless libactivation-java libjaxb-api-java"
 # dpkg-dev and file serve the package target (cmake --build build --target
 # package), which a user may run after ./run.sh. fontTools cuts the report's
 # fonts; xz-utils, bzip2 and patch unpack and patch Debian's sources of
 # libharu and zlib (bauen.sh: debian_quellen).
 pakete_bauen="cmake g++ ninja-build pkgconf qt6-base-dev qt6-translations-l10n fonts-liberation python3-fonttools zlib1g-dev xz-utils bzip2 patch dpkg-dev file"
-pakete_test="libgtest-dev libbenchmark-dev locales xvfb xauth xdotool desktop-file-utils appstream time lintian poppler-utils qpdf"
+pakete_test="libgtest-dev libbenchmark-dev locales xvfb xauth xdotool desktop-file-utils appstream time lintian poppler-utils qpdf $pakete_preflight"
 # What tests/frischesdebian.sh needs on this machine.
 pakete_frisch="debootstrap git xvfb openbox wmctrl xdotool"
 # What windows.sh needs: MinGW, Wine, NSIS, Debian's Qt sources (dpkg-dev),
-# GoogleTest's sources, poppler to read the report.
-pakete_windows="g++-mingw-w64-x86-64-posix wine wine64 nsis dpkg-dev googletest xvfb xdotool wmctrl openbox poppler-utils"
+# GoogleTest's sources, poppler to read the report, Preflight to validate it.
+pakete_windows="g++-mingw-w64-x86-64-posix wine wine64 nsis dpkg-dev googletest xvfb xdotool wmctrl openbox poppler-utils $pakete_preflight"
 # What tests/orca.sh needs.
 pakete_orca="orca at-spi2-core dbus xvfb xdotool"
 # What web.sh needs to build for the browser: emscripten, with clang's
@@ -21,8 +25,9 @@ pakete_orca="orca at-spi2-core dbus xvfb xdotool"
 # brotli for the compressed copies.
 pakete_webbau="emscripten libclang-rt-dev googletest nodejs python3-fonttools fonts-liberation brotli"
 # What web.sh needs to test the page on this machine: the three browser
-# engines (WebKitGTK's on Xvfb), poppler to read the printed report.
-pakete_web="chromium firefox-esr webkit2gtk-driver xvfb xauth nodejs poppler-utils"
+# engines (WebKitGTK's on Xvfb), poppler to read the printed report,
+# Preflight to validate it.
+pakete_web="chromium firefox-esr webkit2gtk-driver xvfb xauth nodejs poppler-utils $pakete_preflight"
 
 # Where the first argument asks for help (-h, --help), prints the text on
 # standard input and ends the script before it does anything else:

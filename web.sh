@@ -4,7 +4,8 @@
 # machine's own emscripten (Debian 12 or 13). The core's tests and the
 # fuzzer's checks run under Node.js, and the browser build must compute the
 # desktop's digits; then the page is tested in Chromium and Firefox ESR
-# headless, and in WebKitGTK on Xvfb. Leaves in build-web/ the static files
+# headless, and in WebKitGTK on Xvfb, and the page's reports validated by
+# PDFBox Preflight. Leaves in build-web/ the static files
 # for any web server, with .br and .gz copies beside them.
 #   ./web.sh [cmake option...]
 set -euo pipefail
@@ -14,9 +15,10 @@ hilfe "$@" <<'EOF'
 Aufruf: ./web.sh [cmake-Option …]
 Baut schneelast für den Browser (die Rechnung mit emscripten aus Debian,
 die Seite in HTML, CSS und JavaScript) und testet die Seite in Chromium,
-Firefox ESR und WebKitGTK. Hinterlässt die Dateien der Seite in build-web/.
-Installiert emscripten, nodejs, npm, chromium, firefox-esr,
-webkit2gtk-driver und mehr.
+Firefox ESR und WebKitGTK; die Berichte der Seite prüft PDFBox Preflight als
+PDF/A-1b. Hinterlässt die Dateien der Seite in build-web/. Installiert
+emscripten, nodejs, npm, chromium, firefox-esr, webkit2gtk-driver, Java mit
+PDFBox und mehr.
 EOF
 . ./bauen.sh
 installiere cmake ninja-build $pakete_webbau $pakete_web
@@ -72,4 +74,7 @@ for motor in Chromium Firefox; do
     cp build-wasm/seitentest/seitentest-*/"Bericht-Vergleich-$motor-de-AT.pdf" "build-wasm/Bericht-Vergleich-$motor.pdf"
     cp build-wasm/seitentest/seitentest-*/"Bericht-Vergleich-$motor-de-AT-Standard.pdf" "build-wasm/Bericht-Vergleich-$motor-Standard.pdf"
 done
+# The page's reports of a table of cases in Chromium and Firefox under each
+# time zone, validated as PDF/A-1b by PDFBox Preflight.
+node tests/web/Archivtest.mjs build-web build-wasm/archiv
 ls -l build-web

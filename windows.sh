@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds schneelast for 64-bit Windows on this Debian machine and tests it
 # under Wine: Qt from Debian's own qt6-base source package (once, into a cache
-# outside the clone), then the program and its tests, and leaves in
+# outside the clone), then the program and its tests, with PDFBox Preflight
+# over the reports they saved, and leaves in
 # build-windows/ the installer schneelast-<version>-win64.exe and the ZIP
 # schneelast-<version>-win64.zip.
 set -euo pipefail
@@ -10,9 +11,10 @@ cd "$(dirname "$0")"
 hilfe "$@" <<'EOF'
 Aufruf: ./windows.sh [cmake-Option …]
 Baut schneelast für 64-Bit-Windows mit MinGW-w64 (Qt einmal aus Debians
-Quellpaket, in den Cache ~/.cache/schneelast), testet es unter Wine und
-hinterlässt in build-windows/ das Installationsprogramm und das ZIP.
-Installiert MinGW-w64, Wine, NSIS und die Quellen von Qt und GoogleTest.
+Quellpaket, in den Cache ~/.cache/schneelast), testet es unter Wine, prüft
+die Berichte der Tests mit PDFBox Preflight als PDF/A-1b und hinterlässt in
+build-windows/ das Installationsprogramm und das ZIP. Installiert
+MinGW-w64, Wine, NSIS, Java mit PDFBox und die Quellen von Qt und GoogleTest.
 EOF
 . ./bauen.sh
 installiere $pakete_bauen $pakete_windows
@@ -68,4 +70,11 @@ cmake --build build-windows --parallel
 ctest --test-dir build-windows --output-on-failure --parallel "$(nproc)" --timeout 300
 (cd build-windows && cpack >/dev/null)
 tests/windowsinstaller.sh "build-windows/schneelast-$(sed -n 's/^project(schneelast VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)-win64.exe"
+# The reports that the tests saved under each time zone (BerichtArchiv-…),
+# validated as PDF/A-1b by PDFBox Preflight on this side.
+archive=()
+while read -r zone; do
+    archive+=(--zeitzone "$zone" "build-windows/tests/archiv-${zone//\//-}")
+done < <(grep -v '^#' tests/zeitzonen.txt)
+tests/preflight.sh "${archive[@]}"
 ls -l build-windows/schneelast-*-win64.*

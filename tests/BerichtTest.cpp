@@ -155,6 +155,12 @@ private slots:
     void initTestCase()
     {
         poppler = !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty();
+#ifdef Q_OS_WIN
+        // Wine hands the test's TZ on to the program, whose C runtime reads
+        // only TZ's POSIX form; without it, the runtime asks Windows, whose
+        // time zone Wine sets from TZ, as a Windows user's program does.
+        qunsetenv("TZ");
+#endif
     }
 
     void init()
@@ -800,6 +806,73 @@ private slots:
         standard.zeitpunkt = inhalt.zeitpunkt;
         standard.programm = inhalt.programm;
         QVERIFY(schreiben(name + QStringLiteral("-Standard.pdf"), standard));
+    }
+
+    // The table of cases that an archive takes in: saved as a user saves
+    // them, Ctrl+S, OK and the program's file dialog, and printed to a file,
+    // with the window's own time. ctest runs it once for each time zone
+    // (BerichtArchiv-…: TZ), into the folder SCHNEELAST_ARCHIV names, and
+    // Apache PDFBox Preflight must find every file a valid PDF/A-1b
+    // (tests/preflight.sh; for the Windows build's files, windows.sh).
+    void archivfaelle_data()
+    {
+        QTest::addColumn<int>("zone");
+        QTest::addColumn<QString>("hoehe");
+        QTest::addColumn<int>("dach");
+        QTest::addColumn<QString>("neigung");
+        // What the zone list's field shows, typed over, where it is not the entry.
+        QTest::addColumn<QString>("zonentext");
+        QTest::addColumn<QStringList>("eintraege");
+        // What the sheet shows of the case the row is named for.
+        QTest::addColumn<QString>("merkmal");
+        const QString wort = QStringLiteral("Schneelast über dem Gründach ");
+        const QString lang = wort.repeated(4).left(100);
+        QStringList bemerkung;
+        for (int zeile = 1; zeile <= 40; ++zeile)
+            bemerkung << QStringLiteral("%1. ").arg(zeile) + wort.repeated(6).trimmed();
+        QTest::newRow("kurz") << 1 << "450" << 0 << "0" << "" << titelblock() << "Aufgestellt";
+        QTest::newRow("lang") << 3 << "800" << 1 << "45" << ""
+                              << QStringList{lang, lang, lang, lang, bemerkung.join('\n')} << "Seite 2 von";
+        QTest::newRow("warnungen") << 1 << "1.234" << 2 << "30,5" << "Lastzone E" << titelblock() << "Achtung";
+        QTest::newRow("unwirklich") << 1 << "4000" << 0 << "0" << "" << titelblock()
+                                    << "Dieses Blatt ist weder zu prüfen noch zu unterschreiben.";
+        QTest::newRow("unendlich") << 1 << "1e308" << 3 << "75" << "" << titelblock()
+                                   << "nominelle Schneelast = — kN/m²";
+        QTest::newRow("ohneTitelblock") << 1 << "450" << 0 << "0" << "" << QStringList(5, QString()) << "Aufgestellt";
+    }
+
+    void archivfaelle()
+    {
+        const QString archiv = qEnvironmentVariable("SCHNEELAST_ARCHIV");
+        if (archiv.isEmpty())
+            QSKIP("runs as BerichtArchiv-…");
+        QFETCH(int, zone);
+        QFETCH(QString, hoehe);
+        QFETCH(int, dach);
+        QFETCH(QString, neigung);
+        QFETCH(QString, zonentext);
+        QFETCH(QStringList, eintraege);
+        QFETCH(QString, merkmal);
+        fenster->combo(1)->setCurrentIndex(zone);
+        fenster->combo(2)->setCurrentIndex(dach);
+        fenster->text1(0)->setText(hoehe);
+        fenster->text1(1)->setText(neigung);
+        if (!zonentext.isEmpty())
+            fenster->combo(1)->setEditText(zonentext);
+        QVERIFY(QDir().mkpath(archiv));
+        const QString name = QDir(archiv).absoluteFilePath(QString::fromLatin1(QTest::currentDataTag()));
+
+        Plattformausgabe().speichern(form.get(), speichern(eintraege));
+        auto* dateidialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dateidialog);
+        dateidialog->selectFile(name + QStringLiteral(".pdf"));
+        QMetaObject::invokeMethod(dateidialog, "accept");
+        QVERIFY(QFileInfo(name + QStringLiteral(".pdf")).size() > 0);
+        druckenAlsPdf(name + QStringLiteral("-gedruckt.pdf"));
+        if (poppler) {
+            for (const QString& datei : {name + QStringLiteral(".pdf"), name + QStringLiteral("-gedruckt.pdf")})
+                QVERIFY2(woerter(datei).contains(merkmal), qPrintable(merkmal + "\nin:\n" + woerter(datei)));
+        }
     }
 };
 
