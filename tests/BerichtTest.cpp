@@ -839,6 +839,10 @@ private slots:
         QTest::newRow("unendlich") << 1 << "1e308" << 3 << "75" << "" << titelblock()
                                    << "nominelle Schneelast = — kN/m²";
         QTest::newRow("ohneTitelblock") << 1 << "450" << 0 << "0" << "" << QStringList(5, QString()) << "Aufgestellt";
+        // Pasted with its line breaks: the XMP would read the carriage
+        // return as a line feed, unlike the document information.
+        QTest::newRow("bearbeiterMitZeilenumbruch")
+            << 1 << "450" << 0 << "0" << "" << QStringList{"", "", "", "Ing. A\rB\r\nC"} << "Aufgestellt";
     }
 
     void archivfaelle()
