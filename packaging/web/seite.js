@@ -353,7 +353,8 @@
     wurzel.replaceChildren(...dokument.body.childNodes);
   }
   // The PDF: written by the module, offered under the desktop's file name,
-  // then saved or opened as the key or button asked.
+  // then saved or opened as the key or button asked. Without the case's
+  // address, which the sheet shows: the file is the desktop's.
   async function pdfMachen(name, zeit, versatz) {
     const speichern = $('pdf-speichern');
     speichern.removeAttribute('href');
@@ -366,7 +367,7 @@
       pdfStatus.textContent = 'Das PDF konnte nicht geladen werden. Bitte die Verbindung prüfen und den Bericht neu erstellen.';
       return;
     }
-    const bytes = mitTexten(modul, [...eingaben(), titeltext(modul), ...zeit, versatz, adresse()], (argumente) => {
+    const bytes = mitTexten(modul, [...eingaben(), titeltext(modul), ...zeit, versatz], (argumente) => {
       const ort = modul._pdf(...argumente);
       return modul.HEAPU8.slice(ort, ort + modul._groesse());
     });
