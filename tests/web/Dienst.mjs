@@ -140,6 +140,46 @@ export function uhr(zeit) {
   };
 }
 
+// The PDF module failing as the test asks, by window.versagen, a script
+// before the page's own that wraps the module as it comes: 'Speicher voll'
+// leaves its writer no memory, as on a small phone (the browser grows the
+// module's memory no more, and the test takes what it has), and the real
+// writer aborts; 'leere Datei' has the module answer with no bytes, as the
+// library's writer does where libharu fails.
+export function pdfVersagen() {
+  let fabrik;
+  Object.defineProperty(window, 'Berichtsdatei', {
+    configurable: true,
+    set: (f) => { fabrik = f; },
+    get: () => fabrik && ((optionen) => fabrik(optionen).then((modul) => {
+      // An export's first call puts the module's own function in its
+      // place: that one is kept behind the wrapper.
+      const umwickeln = (name, umwickelt) => {
+        let echt = modul[name];
+        Object.defineProperty(modul, name, { get: () => umwickelt((...argumente) => echt(...argumente)),
+                                             set: (f) => { echt = f; } });
+      };
+      umwickeln('_pdf', (pdf) => (...argumente) => {
+        if (window.versagen !== 'Speicher voll')
+          return pdf(...argumente);
+        const wachsen = WebAssembly.Memory.prototype.grow;
+        WebAssembly.Memory.prototype.grow = () => { throw new RangeError('WebAssembly.Memory.grow(): Out of memory'); };
+        try {
+          for (let n = 1 << 26; n >= 8;) {
+            if (!modul._malloc(n))
+              n >>= 1;
+          }
+          return pdf(...argumente);
+        } finally {
+          WebAssembly.Memory.prototype.grow = wachsen;
+        }
+      });
+      umwickeln('_groesse', (groesse) => () => (window.versagen === 'leere Datei' ? 0 : groesse()));
+      return modul;
+    })),
+  });
+}
+
 // Serves the folder on a free port of 127.0.0.1; the page with a script of the
 // test's first, where one is given. gesendet lists each file sent, with the
 // bytes of its body as they went over the wire.

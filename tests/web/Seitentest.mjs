@@ -13,7 +13,7 @@ import { cpSync, existsSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, 
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { argumente, chromium, dienen, firefox, geladeneDatei, lighthouse, mitschnitt, puppeteer, uhr } from './Dienst.mjs';
+import { argumente, chromium, dienen, firefox, geladeneDatei, lighthouse, mitschnitt, pdfVersagen, puppeteer, uhr } from './Dienst.mjs';
 
 const axe = createRequire(import.meta.url)('axe-core');
 const ordner = path.resolve(process.argv[2] ?? 'build-web');
@@ -356,6 +356,64 @@ async function sprache(browser, motor, adresse, code, komma) {
   await kontext.close();
   await fallAlsLink(browser, adresse, z);
   console.log(`Seitentest ${motor} ${code}: bestanden`);
+}
+
+// A PDF the module could not write: the view says what happened, and offers
+// no file, neither an empty one nor the last report's: no link, no "Teilen
+// …", no "Drucken …", and Strg+S and Strg+P in the view give nothing. The
+// next report writes one again. One row per way the writer fails
+// (Dienst.mjs: pdfVersagen).
+const versagen = [
+  ['Speicher voll', 'Das PDF wurde nicht erstellt: Die PDF-Bibliothek ist abgebrochen, ohne eine Datei zu schreiben. ' +
+   'Ein neuer Bericht versucht es noch einmal.'],
+  ['leere Datei', 'Das PDF wurde nicht erstellt: Die PDF-Bibliothek hat keine Datei geschrieben.'],
+];
+
+async function pdfFehler(browser, adresse, motor) {
+  for (const [wie, meldung] of versagen) {
+    const seite = await browser.newPage();
+    await seite.evaluateOnNewDocument(mitschnitt);
+    await seite.evaluateOnNewDocument(pdfVersagen);
+    await seite.setViewport({ width: 1366, height: 657 });
+    await bereit(seite, adresse);
+    const bericht = async (status) => {
+      await taste(seite, 's', 'Control');
+      await seite.waitForSelector('#berichtsdialog[open]');
+      await seite.click('#projekt');
+      await taste(seite, 'Enter');
+      await warteAuf(() => seite.$eval('#pdf-status', (e, s) => e.textContent === s, status), `${wie}: ${status}`);
+    };
+    const name = 'Schneelast Lastzone B 450 m Pultdächer 0°.pdf';
+    await bericht(`PDF bereit: ${name}`);
+    await seite.click('#zurueck');
+    await seite.evaluate((w) => { window.versagen = w; }, wie);
+    await bericht(meldung);
+    const angeboten = () => seite.evaluate(() => ({
+      knoepfe: ['pdf-speichern', 'pdf-teilen', 'drucken'].filter((id) => !document.getElementById(id).hidden),
+      adresse: document.getElementById('pdf-speichern').hasAttribute('href'),
+      geladen: window.mitschnitt.geladen.length,
+      geoeffnet: window.mitschnitt.geoeffnet.length,
+    }));
+    const nichts = { knoepfe: [], adresse: false, geladen: 1, geoeffnet: 0 };
+    assert.deepEqual(await angeboten(), nichts, wie);
+    await taste(seite, 's', 'Control');
+    await taste(seite, 'p', 'Control');
+    assert.deepEqual(await angeboten(), nichts, wie);
+    assert.equal(await fokus(seite), 'zurueck');
+    assert.ok(await seite.$eval('#berichtsblatt', (b) => b.shadowRoot.textContent.includes('Nominelle Schneelast')));
+    await aufnahme(seite, `PDF-Fehler-${motor}-${wie.replace(' ', '-')}`);
+    await pruefeZugang(seite, `PDF-Fehler ${wie}`);
+    // The page caught the failure: nothing went wrong past it.
+    assert.deepEqual(await seite.evaluate(() => window.mitschnitt.fehler), [], wie);
+    // The next report writes the file again, after an abort with a new module.
+    await seite.click('#zurueck');
+    await seite.evaluate(() => { window.versagen = null; });
+    await bericht(`PDF bereit: ${name}`);
+    assert.equal(await seite.evaluate(() => window.mitschnitt.geladen.length), 2);
+    assert.equal(await fokus(seite), 'drucken');
+    await seite.close();
+  }
+  console.log(`Seitentest ${motor}: PDF-Fehler bestanden`);
 }
 
 // Phones and a tablet upright: one column at full size, nothing cut, no
@@ -787,8 +845,10 @@ try {
       const browser = await starten(code);
       try {
         await sprache(browser, motor, adresse, code, komma);
-        if (code === 'de-AT')
+        if (code === 'de-AT') {
           await textabstand(browser, adresse, motor);
+          await pdfFehler(browser, adresse, motor);
+        }
         if (motor === 'Chromium' && code === 'de-AT') {
           await geraete(browser, adresse);
           await dunkel(browser, adresse);
