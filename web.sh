@@ -68,8 +68,8 @@ rm -rf build-wasm/seitentest
 mkdir -p build-wasm/seitentest
 node tests/web/Seitentest.mjs build-web build-wasm/seitentest
 xvfb-run -a -s "-screen 0 1366x768x24" node tests/web/Webkit.mjs build-web build-wasm/seitentest
-# The reports that the page printed in each engine, for the comparison with
-# the other builds' (.ci/run, tests/berichtsvergleich.sh).
+# The reports that each engine downloaded from the page, for the comparison
+# with the other builds' (.ci/run, tests/berichtsvergleich.sh).
 for motor in Chromium Firefox; do
     cp build-wasm/seitentest/seitentest-*/"Bericht-Vergleich-$motor-de-AT.pdf" "build-wasm/Bericht-Vergleich-$motor.pdf"
     cp build-wasm/seitentest/seitentest-*/"Bericht-Vergleich-$motor-de-AT-Standard.pdf" "build-wasm/Bericht-Vergleich-$motor-Standard.pdf"

@@ -547,12 +547,23 @@ constexpr const char* stil = "<style>\n"
                              "div.zusammen { break-inside: avoid; }\n"
                              "</style>\n";
 
+// Where the page's sheet opens its case again. The PDF leaves it out: the
+// file is the desktop's, byte for byte, and a link is no part of a filed
+// calculation.
+std::string adresse(const Berichtsinhalt& d)
+{
+    if (d.adresse.empty())
+        return {};
+    return "<p class=\"adresse\"><small>Dieser Fall im Browser: <a href=\"" + Html(d.adresse) + "\">"
+        + Html(d.adresse) + "</a></small></p>\n";
+}
+
 } // namespace
 
 std::string Berichtshtml(const Berichtsinhalt& d)
 {
     return std::string("<html lang=\"de-AT\"><head><meta charset=\"utf-8\"><title>") + Html(Berichtstitel(d))
-        + "</title>\n" + stil + "</head><body>\n" + titelblock(d) + Berichtskoerper(d)
+        + "</title>\n" + stil + "</head><body>\n" + titelblock(d) + Berichtskoerper(d) + adresse(d)
         + "</body></html>\n";
 }
 
@@ -571,9 +582,6 @@ std::string Berichtskoerper(const Berichtsinhalt& d)
     text += ueberschrift("Ergebnis") + ergebnis(d);
     text += bemerkung(d.titel);
     text += ueberschrift("Unterschriften") + unterschriften(d, w);
-    if (!d.adresse.empty())
-        text += "<p class=\"adresse\"><small>Dieser Fall im Browser: <a href=\"" + Html(d.adresse) + "\">"
-            + Html(d.adresse) + "</a></small></p>\n";
     return text;
 }
 

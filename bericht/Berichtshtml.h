@@ -9,7 +9,9 @@
 // The calculation report as HTML of the kind that both Qt's rich text and
 // browsers lay out alike: headings, paragraphs, tables with borders,
 // subscripts and superscripts, bold. German, with every number formatted
-// with the decimal comma whatever the window's separator; one A4 page.
+// with the decimal comma whatever the window's separator; one A4 page. At
+// its end the page's address of the case, where it has one, which the PDF
+// leaves out.
 std::string Berichtshtml(const Berichtsinhalt& inhalt);
 
 // The report's body, below the title block, in the same HTML: what the

@@ -54,6 +54,7 @@ struct Berichtsinhalt {
     // it was built from.
     std::string programm;
     // Where the case can be opened again: the page's address with the four
-    // inputs; empty on the desktop.
+    // inputs, which its sheet on the screen names and its PDF does not;
+    // empty on the desktop.
     std::string adresse;
 };

@@ -21,18 +21,18 @@ std::string datei;
 extern "C" {
 
 // The report of the four inputs as PDF/A-1b, with the title block as typed
-// (as TitelblattAusText reads it), the local time with its offset from UTC
-// in minutes and the page's address of the case; its length comes from
-// groesse().
+// (as TitelblattAusText reads it) and the local time with its offset from
+// UTC in minutes; its length comes from groesse(), 0 where the library
+// failed. Without the page's address of the case, which the sheet on the
+// screen shows: the file is the desktop's.
 EMSCRIPTEN_KEEPALIVE const char* pdf(int zone, const char* hoehe, int dach, const char* neigung,
                                      const char* dezimaltrenner, const char* titel, int jahr, int monat, int tag,
-                                     int stunde, int minute, int versatz, const char* adresse)
+                                     int stunde, int minute, int versatz)
 {
     Berichtsinhalt inhalt = Berichtsfall(zone, hoehe, dach, neigung, dezimaltrenner);
     inhalt.titel = TitelblattAusText(titel);
     inhalt.zeitpunkt = {jahr, monat, tag, stunde, minute, versatz};
     inhalt.programm = Programmname();
-    inhalt.adresse = adresse;
     datei = Berichtsdatei(inhalt);
     return datei.data();
 }

@@ -231,17 +231,21 @@
   // files, or opened in the browser's own viewer to be printed (Ctrl+P); and
   // the report as a sheet on the screen.
   const berichtsdialog = $('berichtsdialog');
+  // The module's script once, an instance of it until one aborts: an
+  // aborted module takes no further call.
+  let pdfSkript = null;
   let pdfModul = null;
   function pdfLaden() {
-    pdfModul ??= new Promise((fertig, fehler) => {
+    pdfSkript ??= new Promise((fertig, fehler) => {
       const skript = document.createElement('script');
       skript.src = mitStand('berichtsdatei.js');
       skript.onload = fertig;
       skript.onerror = () => fehler(new Error('berichtsdatei.js'));
       document.head.append(skript);
-    }).then(() => Berichtsdatei({ locateFile: mitStand })).catch((fehler) => {
+    });
+    pdfModul ??= pdfSkript.then(() => Berichtsdatei({ locateFile: mitStand })).catch((fehler) => {
       // The next report asks again.
-      pdfModul = null;
+      pdfSkript = pdfModul = null;
       throw fehler;
     });
     return pdfModul;
@@ -313,7 +317,6 @@
     document.title = name.replace(/\.pdf$/, '');
     $('fenster').hidden = true;
     $('berichtsansicht').hidden = false;
-    $('drucken').focus();
     pdfMachen(name, zeit, -jetzt.getTimezoneOffset());
   });
   // The title block as one text, each entry as its length in UTF-8 bytes, a
@@ -353,11 +356,20 @@
     wurzel.replaceChildren(...dokument.body.childNodes);
   }
   // The PDF: written by the module, offered under the desktop's file name,
-  // then saved or opened as the key or button asked.
+  // then saved or opened as the key or button asked. Without the case's
+  // address, which the sheet shows: the file is the desktop's. Until it is
+  // there, and where the module wrote none, no control offers a file: not
+  // the last report's either.
+  const speichern = $('pdf-speichern');
+  const pdfKnoepfe = [speichern, $('pdf-teilen'), $('drucken')];
   async function pdfMachen(name, zeit, versatz) {
-    const speichern = $('pdf-speichern');
+    if (pdfAdresse)
+      URL.revokeObjectURL(pdfAdresse);
+    pdfAdresse = '';
+    pdfDatei = null;
     speichern.removeAttribute('href');
-    $('pdf-teilen').hidden = true;
+    pdfKnoepfe.forEach((knopf) => { knopf.hidden = true; });
+    $('zurueck').focus();
     pdfStatus.textContent = 'Das PDF wird erstellt …';
     let modul;
     try {
@@ -366,22 +378,35 @@
       pdfStatus.textContent = 'Das PDF konnte nicht geladen werden. Bitte die Verbindung prüfen und den Bericht neu erstellen.';
       return;
     }
-    const bytes = mitTexten(modul, [...eingaben(), titeltext(modul), ...zeit, versatz, adresse()], (argumente) => {
-      const ort = modul._pdf(...argumente);
-      return modul.HEAPU8.slice(ort, ort + modul._groesse());
-    });
-    if (bytes.length === 0) {
-      pdfStatus.textContent = 'Das PDF konnte nicht erstellt werden.';
+    let bytes;
+    try {
+      bytes = mitTexten(modul, [...eingaben(), titeltext(modul), ...zeit, versatz], (argumente) => {
+        const ort = modul._pdf(...argumente);
+        return modul.HEAPU8.slice(ort, ort + modul._groesse());
+      });
+    } catch {
+      // The module aborted (out of memory, as on a small phone); the next
+      // report starts a new one.
+      pdfModul = null;
+      pdfStatus.textContent = 'Das PDF wurde nicht erstellt: Die PDF-Bibliothek ist abgebrochen, ohne eine Datei zu ' +
+        'schreiben. Ein neuer Bericht versucht es noch einmal.';
       return;
     }
-    if (pdfAdresse)
-      URL.revokeObjectURL(pdfAdresse);
+    if (bytes.length === 0) {
+      pdfStatus.textContent = 'Das PDF wurde nicht erstellt: Die PDF-Bibliothek hat keine Datei geschrieben.';
+      return;
+    }
     pdfDatei = new File([bytes], name, { type: 'application/pdf' });
     pdfAdresse = URL.createObjectURL(pdfDatei);
     speichern.href = pdfAdresse;
     speichern.download = name;
+    speichern.hidden = $('drucken').hidden = false;
     $('pdf-teilen').hidden = !(navigator.canShare?.({ files: [pdfDatei] }));
     pdfStatus.textContent = `PDF bereit: ${name}`;
+    // The focus goes where the file is, unless the user took it elsewhere
+    // meanwhile.
+    if (document.activeElement === $('zurueck'))
+      $('drucken').focus();
     if (absicht === 'drucken')
       pdfOeffnen();
     else

@@ -76,10 +76,11 @@ export function firefox() {
 // What the page hands to the browser, recorded by a script that runs before
 // the page's own: every error the console or the page would show, each file
 // it asks the browser to download (a link with download clicked: its name
-// and address, the download itself left out) and each address it opens in a
-// new window (where the browser's PDF viewer would print). Self-contained,
-// for the browser takes it as source.
-export function mitschnitt() {
+// and address; the download itself only where herunterladen is given, into
+// the folder the test set for the browser's downloads) and each address it
+// opens in a new window (where the browser's PDF viewer would print).
+// Self-contained, for the browser takes it as source.
+export function mitschnitt(herunterladen = false) {
   const m = { fehler: [], geladen: [], geoeffnet: [] };
   window.mitschnitt = m;
   const fehler = console.error.bind(console);
@@ -93,6 +94,8 @@ export function mitschnitt() {
     if (!this.hasAttribute('download'))
       return klick.call(this);
     m.geladen.push({ name: this.download, adresse: this.href });
+    if (herunterladen)
+      klick.call(this);
   };
   window.open = (adresse) => {
     m.geoeffnet.push(adresse);
@@ -109,9 +112,6 @@ export function mitschnitt() {
   };
 }
 
-// Serves the folder on a free port of 127.0.0.1; the page with a script of the
-// test's first, where one is given. gesendet lists each file sent, with the
-// bytes of its body as they went over the wire.
 // The bytes of the last file the page offered to download, as base64.
 export function geladeneDatei() {
   const { adresse } = window.mitschnitt.geladen.at(-1);
@@ -123,33 +123,66 @@ export function geladeneDatei() {
   });
 }
 
-// A comparison case's PDF as the page's module writes it, with the time
-// and title block of the desktop's (tests/BerichtTest.cpp: vergleichsfall),
-// as base64: the four inputs, the two-page case where none are given. The
-// module must be loaded (the page loads it with its first report).
-export function vergleichsdatei(fall) {
-  const skript = document.querySelector('script[src*="berichtsdatei."]');
-  const stand = /\.(\w+)\.js$/.exec(new URL(skript.src).pathname)[1];
-  return Berichtsdatei({ locateFile: (datei) => datei.replace(/\.(\w+)$/, `.${stand}.$1`) }).then((modul) => {
-    const titel = ['Wohnhaus Muster', 'Innsbruck', 'Dach, Pos. 1', 'DI Erika Muster', 'Nachweis für den Bestand']
-      .map((eintrag) => `${modul.lengthBytesUTF8(eintrag)}:${eintrag}`).join('');
-    const werte = [...(fall ?? [3, '1.234', 2, '30,5']), ',', titel, 2026, 12, 24, 18, 0, 60, ''];
-    const argumente = werte.map((wert) => {
-      if (typeof wert !== 'string')
-        return wert;
-      const laenge = modul.lengthBytesUTF8(wert) + 1;
-      const ort = modul._malloc(laenge);
-      modul.stringToUTF8(wert, ort, laenge);
-      return ort;
-    });
-    const ort = modul._pdf(...argumente);
-    let text = '';
-    for (const byte of modul.HEAPU8.subarray(ort, ort + modul._groesse()))
-      text += String.fromCharCode(byte);
-    return btoa(text);
+// The clock standing at the given time (milliseconds since 1970, UTC), for
+// the page's report: the same time as the desktop's comparison case. A
+// script before the page's own, self-contained; the time zone is the
+// browser's (TZ).
+export function uhr(zeit) {
+  const Echt = Date;
+  window.Date = class Date extends Echt {
+    constructor(...teile) {
+      super(...(teile.length ? teile : [zeit]));
+    }
+
+    static now() {
+      return zeit;
+    }
+  };
+}
+
+// The PDF module failing as the test asks, by window.versagen, a script
+// before the page's own that wraps the module as it comes: 'Speicher voll'
+// leaves its writer no memory, as on a small phone (the browser grows the
+// module's memory no more, and the test takes what it has), and the real
+// writer aborts; 'leere Datei' has the module answer with no bytes, as the
+// library's writer does where libharu fails.
+export function pdfVersagen() {
+  let fabrik;
+  Object.defineProperty(window, 'Berichtsdatei', {
+    configurable: true,
+    set: (f) => { fabrik = f; },
+    get: () => fabrik && ((optionen) => fabrik(optionen).then((modul) => {
+      // An export's first call puts the module's own function in its
+      // place: that one is kept behind the wrapper.
+      const umwickeln = (name, umwickelt) => {
+        let echt = modul[name];
+        Object.defineProperty(modul, name, { get: () => umwickelt((...argumente) => echt(...argumente)),
+                                             set: (f) => { echt = f; } });
+      };
+      umwickeln('_pdf', (pdf) => (...argumente) => {
+        if (window.versagen !== 'Speicher voll')
+          return pdf(...argumente);
+        const wachsen = WebAssembly.Memory.prototype.grow;
+        WebAssembly.Memory.prototype.grow = () => { throw new RangeError('WebAssembly.Memory.grow(): Out of memory'); };
+        try {
+          for (let n = 1 << 26; n >= 8;) {
+            if (!modul._malloc(n))
+              n >>= 1;
+          }
+          return pdf(...argumente);
+        } finally {
+          WebAssembly.Memory.prototype.grow = wachsen;
+        }
+      });
+      umwickeln('_groesse', (groesse) => () => (window.versagen === 'leere Datei' ? 0 : groesse()));
+      return modul;
+    })),
   });
 }
 
+// Serves the folder on a free port of 127.0.0.1; the page with a script of the
+// test's first, where one is given. gesendet lists each file sent, with the
+// bytes of its body as they went over the wire.
 export async function dienen(ordner, vorspann) {
   const gesendet = [];
   const server = createServer((anfrage, antwort) => antworte(ordner, anfrage, antwort, vorspann, gesendet));

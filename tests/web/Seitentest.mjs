@@ -13,7 +13,7 @@ import { cpSync, existsSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, 
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { argumente, chromium, dienen, firefox, geladeneDatei, lighthouse, mitschnitt, puppeteer, vergleichsdatei } from './Dienst.mjs';
+import { argumente, chromium, dienen, firefox, geladeneDatei, lighthouse, mitschnitt, pdfVersagen, puppeteer, uhr } from './Dienst.mjs';
 
 const axe = createRequire(import.meta.url)('axe-core');
 const ordner = path.resolve(process.argv[2] ?? 'build-web');
@@ -22,6 +22,11 @@ const oberordner = process.argv[3] ? path.resolve(process.argv[3]) : tmpdir();
 mkdirSync(oberordner, { recursive: true });
 const arbeitsordner = mkdtempSync(path.join(oberordner, 'seitentest-'));
 const warte = (ms) => new Promise((fertig) => setTimeout(fertig, ms));
+// The time of the desktop's comparison case (tests/BerichtTest.cpp:
+// vergleichsfall), 24.12.2026 18:00 at 60 minutes east of UTC: the browsers
+// run in Vienna's time zone, the page's clock stands at it.
+const zeitzone = 'Europe/Vienna';
+const vergleichszeit = Date.UTC(2026, 11, 24, 17, 0);
 
 async function warteAuf(probe, was) {
   for (let versuch = 0; versuch < 100; ++versuch) {
@@ -39,6 +44,26 @@ async function aufnahme(seite, name, ganz = false) {
 
 const zeilen = (seite) => seite.$$eval('#zeile4, #zeile5', (e) => e.map((z) => z.textContent));
 const fokus = (seite) => seite.evaluate(() => document.activeElement?.id || document.activeElement?.textContent);
+
+// The file a download left in the folder, once whole: its path. The
+// browsers write under another name first (.crdownload, .part). Firefox
+// then shows the PDF in its viewer, in a tab of its own that takes the
+// keyboard: the test closes it, as a user goes back to the page.
+async function heruntergeladen(seite, ordner, name) {
+  const datei = await warteAuf(() => {
+    const dateien = readdirSync(ordner);
+    const fertig = dateien.includes(name) && !dateien.some((d) => /\.(crdownload|part)$/.test(d)) &&
+      statSync(path.join(ordner, name)).size > 0;
+    return fertig && path.join(ordner, name);
+  }, `${name} heruntergeladen`);
+  if ((await seite.browser().version()).startsWith('firefox')) {
+    const betrachter = await warteAuf(async () => (await seite.browser().pages()).find((p) => p.url().startsWith('file:')),
+                                      `${name} im Betrachter`);
+    await betrachter.close();
+    await seite.bringToFront();
+  }
+  return datei;
+}
 
 async function bereit(seite, adresse) {
   await seite.goto(adresse);
@@ -73,8 +98,12 @@ async function pruefeZugang(seite, was) {
 // and language.
 async function sprache(browser, motor, adresse, code, komma) {
   const z = (text) => text.replaceAll(',', komma);
-  const seite = await browser.newPage();
-  await seite.evaluateOnNewDocument(mitschnitt);
+  // The browser's downloads go to a folder of this run's.
+  const ladeordner = mkdtempSync(path.join(arbeitsordner, `Downloads-${motor}-${code}-`));
+  const kontext = await browser.createBrowserContext({ downloadBehavior: { policy: 'allow', downloadPath: ladeordner } });
+  const seite = await kontext.newPage();
+  await seite.evaluateOnNewDocument(mitschnitt, true);
+  await seite.evaluateOnNewDocument(uhr, vergleichszeit);
   await seite.setViewport({ width: 1366, height: 657 });
   await bereit(seite, adresse);
   // The page runs under its own security policy: its one style and its
@@ -235,8 +264,9 @@ async function sprache(browser, motor, adresse, code, komma) {
   assert.equal(await seite.evaluate(() => localStorage.getItem('schneelast/Bericht/Bearbeiter')), 'DI Erika Muster');
   await aufnahme(seite, `Bericht-${motor}-${code}`);
   await pruefeZugang(seite, 'Bericht');
-  const pdf = path.join(arbeitsordner, `Bericht-${motor}-${code}.pdf`);
-  writeFileSync(pdf, Buffer.from(await seite.evaluate(geladeneDatei), 'base64'));
+  // The file the browser downloaded, which is the one the page offered.
+  const pdf = await heruntergeladen(seite, ladeordner, name);
+  assert.ok(readFileSync(pdf).equals(Buffer.from(await seite.evaluate(geladeneDatei), 'base64')), 'heruntergeladen wie angeboten');
   const text = execFileSync('pdftotext', ['-enc', 'UTF-8', pdf, '-'], { encoding: 'utf8' });
   const seiten = Number(/^Pages: +(\d+)$/m.exec(execFileSync('pdfinfo', [pdf], { encoding: 'utf8' }))[1]);
   for (let k = 1; k <= seiten; ++k)
@@ -246,16 +276,19 @@ async function sprache(browser, motor, adresse, code, komma) {
     assert.ok(text.includes(eintrag), eintrag);
   assert.ok(text.includes('nominelle Schneelast = 3,80 kN/m² bzw. 7,60 kN/m²'), text);
   assert.ok(text.includes('h = 1,234 m ≤ 700 m: s0 = 3,80 kN/m²'), text);
-  // The report names the case's address, which opens the same case.
+  assert.ok(text.includes('24.12.2026 18:00'), text);
+  // The sheet on the screen names the case's address, which opens the same
+  // case; the PDF does not: it is the desktop's file.
   const fall = await seite.evaluate(() => location.href);
   assert.equal(new URL(fall).search, '?zone=C*&seehoehe=1.234&dach=Kehldach&neigung=30%2C5');
-  assert.ok(text.replace(/\s+/g, '').includes(`DieserFallimBrowser:${fall}`), text);
-  // The comparison case, as the desktop's test writes it, for the
-  // comparison of the three builds' files.
-  writeFileSync(path.join(arbeitsordner, `Bericht-Vergleich-${motor}-${code}.pdf`),
-                Buffer.from(await seite.evaluate(vergleichsdatei), 'base64'));
-  writeFileSync(path.join(arbeitsordner, `Bericht-Vergleich-${motor}-${code}-Standard.pdf`),
-                Buffer.from(await seite.evaluate(vergleichsdatei, [1, '450', 0, '0']), 'base64'));
+  assert.deepEqual(await seite.$eval('#berichtsblatt', (b) => {
+    const a = b.shadowRoot.querySelector('p.adresse a');
+    return [a.parentElement.textContent, a.getAttribute('href')];
+  }), [`Dieser Fall im Browser: ${fall}`, fall]);
+  assert.ok(!text.includes('Dieser Fall'), text);
+  // The comparison case as the desktop's test writes it, downloaded, for
+  // the comparison of the three builds' files (tests/berichtsvergleich.sh).
+  cpSync(pdf, path.join(arbeitsordner, `Bericht-Vergleich-${motor}-${code}.pdf`));
   // Ctrl+P in the view opens the PDF where the browser prints it.
   await taste(seite, 'p', 'Control');
   assert.deepEqual(await seite.evaluate(() => window.mitschnitt.geoeffnet.map((a) => a.startsWith('blob:'))), [true]);
@@ -283,7 +316,17 @@ async function sprache(browser, motor, adresse, code, komma) {
   await seite.waitForSelector('#berichtsdialog[open]');
   assert.deepEqual(await seite.$$eval('#berichtsdialog input', (e) => e.map((f) => f.value)),
                    ['', '', '', 'DI Erika Muster']);
-  await taste(seite, 'Escape');
+  // The window's defaults with the same title block: the comparison case of
+  // one page, downloaded as the first.
+  for (const [feld, text] of eintraege.filter(([feld]) => feld !== 'bearbeiter'))
+    await seite.type(`#${feld}`, text);
+  await seite.click('#projekt');
+  await taste(seite, 'Enter');
+  const standard = await heruntergeladen(seite, ladeordner, 'Schneelast Lastzone B 450 m Pultdächer 0°.pdf');
+  assert.match(execFileSync('pdfinfo', [standard], { encoding: 'utf8' }), /^Pages: +1$/m);
+  assert.ok(!execFileSync('pdftotext', ['-enc', 'UTF-8', standard, '-'], { encoding: 'utf8' }).includes('Dieser Fall'));
+  cpSync(standard, path.join(arbeitsordner, `Bericht-Vergleich-${motor}-${code}-Standard.pdf`));
+  await seite.click('#zurueck');
 
   // Exit: Escape cancels, Enter is OK; the ended view's links take clicks.
   await seite.click('#beenden');
@@ -310,9 +353,67 @@ async function sprache(browser, motor, adresse, code, komma) {
   await Promise.all([seite.waitForNavigation(), seite.click('main a')]);
   await seite.waitForSelector('body[data-bereit]');
   assert.deepEqual(await seite.evaluate(() => window.mitschnitt.fehler), []);
-  await seite.close();
+  await kontext.close();
   await fallAlsLink(browser, adresse, z);
   console.log(`Seitentest ${motor} ${code}: bestanden`);
+}
+
+// A PDF the module could not write: the view says what happened, and offers
+// no file, neither an empty one nor the last report's: no link, no "Teilen
+// …", no "Drucken …", and Strg+S and Strg+P in the view give nothing. The
+// next report writes one again. One row per way the writer fails
+// (Dienst.mjs: pdfVersagen).
+const versagen = [
+  ['Speicher voll', 'Das PDF wurde nicht erstellt: Die PDF-Bibliothek ist abgebrochen, ohne eine Datei zu schreiben. ' +
+   'Ein neuer Bericht versucht es noch einmal.'],
+  ['leere Datei', 'Das PDF wurde nicht erstellt: Die PDF-Bibliothek hat keine Datei geschrieben.'],
+];
+
+async function pdfFehler(browser, adresse, motor) {
+  for (const [wie, meldung] of versagen) {
+    const seite = await browser.newPage();
+    await seite.evaluateOnNewDocument(mitschnitt);
+    await seite.evaluateOnNewDocument(pdfVersagen);
+    await seite.setViewport({ width: 1366, height: 657 });
+    await bereit(seite, adresse);
+    const bericht = async (status) => {
+      await taste(seite, 's', 'Control');
+      await seite.waitForSelector('#berichtsdialog[open]');
+      await seite.click('#projekt');
+      await taste(seite, 'Enter');
+      await warteAuf(() => seite.$eval('#pdf-status', (e, s) => e.textContent === s, status), `${wie}: ${status}`);
+    };
+    const name = 'Schneelast Lastzone B 450 m Pultdächer 0°.pdf';
+    await bericht(`PDF bereit: ${name}`);
+    await seite.click('#zurueck');
+    await seite.evaluate((w) => { window.versagen = w; }, wie);
+    await bericht(meldung);
+    const angeboten = () => seite.evaluate(() => ({
+      knoepfe: ['pdf-speichern', 'pdf-teilen', 'drucken'].filter((id) => !document.getElementById(id).hidden),
+      adresse: document.getElementById('pdf-speichern').hasAttribute('href'),
+      geladen: window.mitschnitt.geladen.length,
+      geoeffnet: window.mitschnitt.geoeffnet.length,
+    }));
+    const nichts = { knoepfe: [], adresse: false, geladen: 1, geoeffnet: 0 };
+    assert.deepEqual(await angeboten(), nichts, wie);
+    await taste(seite, 's', 'Control');
+    await taste(seite, 'p', 'Control');
+    assert.deepEqual(await angeboten(), nichts, wie);
+    assert.equal(await fokus(seite), 'zurueck');
+    assert.ok(await seite.$eval('#berichtsblatt', (b) => b.shadowRoot.textContent.includes('Nominelle Schneelast')));
+    await aufnahme(seite, `PDF-Fehler-${motor}-${wie.replace(' ', '-')}`);
+    await pruefeZugang(seite, `PDF-Fehler ${wie}`);
+    // The page caught the failure: nothing went wrong past it.
+    assert.deepEqual(await seite.evaluate(() => window.mitschnitt.fehler), [], wie);
+    // The next report writes the file again, after an abort with a new module.
+    await seite.click('#zurueck');
+    await seite.evaluate(() => { window.versagen = null; });
+    await bericht(`PDF bereit: ${name}`);
+    assert.equal(await seite.evaluate(() => window.mitschnitt.geladen.length), 2);
+    assert.equal(await fokus(seite), 'drucken');
+    await seite.close();
+  }
+  console.log(`Seitentest ${motor}: PDF-Fehler bestanden`);
 }
 
 // Phones and a tablet upright: one column at full size, nothing cut, no
@@ -727,11 +828,13 @@ async function pruefeLighthouse(browser, adresse) {
 }
 
 // The engines: Chromium over its DevTools protocol; Firefox ESR over
-// WebDriver BiDi, headless too, with the language of the run.
+// WebDriver BiDi, headless too, with the language of the run; both in
+// Vienna's time zone.
+const umgebung = { ...process.env, TZ: zeitzone };
 const motoren = {
-  Chromium: (code) => puppeteer.launch({ executablePath: chromium(), headless: true,
+  Chromium: (code) => puppeteer.launch({ executablePath: chromium(), headless: true, env: umgebung,
                                         args: [...argumente, `--accept-lang=${code}`] }),
-  Firefox: (code) => puppeteer.launch({ browser: 'firefox', executablePath: firefox(), headless: true,
+  Firefox: (code) => puppeteer.launch({ browser: 'firefox', executablePath: firefox(), headless: true, env: umgebung,
                                        extraPrefsFirefox: { 'intl.accept_languages': code.toLowerCase() } }),
 };
 
@@ -742,8 +845,10 @@ try {
       const browser = await starten(code);
       try {
         await sprache(browser, motor, adresse, code, komma);
-        if (code === 'de-AT')
+        if (code === 'de-AT') {
           await textabstand(browser, adresse, motor);
+          await pdfFehler(browser, adresse, motor);
+        }
         if (motor === 'Chromium' && code === 'de-AT') {
           await geraete(browser, adresse);
           await dunkel(browser, adresse);
