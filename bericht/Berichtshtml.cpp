@@ -436,11 +436,14 @@ std::string verbunden(const std::vector<std::string>& teile, const std::string& 
 }
 
 // The Bemerkung: the one field of several lines.
-constexpr const Titelfeld& bemerkungsfeld = Titelfelder[4];
+constexpr const Titelfeld& bemerkungsfeld = *std::find_if(Titelfelder.begin(), Titelfelder.end(), [](const Titelfeld& f) {
+    return f.eintrag == &Titelblatt::bemerkung;
+});
 static_assert(bemerkungsfeld.zeilen > 1);
 
 // The title block: the one-line fields on the left, the sheet's own
-// entries on the right, row by row.
+// entries on the right, row by row; a field without one beside it takes
+// the row's width.
 std::string titelblock(const Berichtsinhalt& d)
 {
     const std::vector<Titelangabe> rechts = Titelangaben(d);
@@ -457,8 +460,12 @@ std::string titelblock(const Berichtsinhalt& d)
                 : std::string();
             return "<td" + breite + ">" + inhalt + "</td>";
         };
-        text += "<tr>" + zelle(0, feld.name) + zelle(1, Gekuerzt(d.titel.*feld.eintrag, feld.zeichen))
-            + zelle(2, rechts[zeile].name) + zelle(3, Html(rechts[zeile].wert)) + "</tr>\n";
+        const std::string eintrag = Gekuerzt(d.titel.*feld.eintrag, feld.zeichen);
+        if (zeile < rechts.size())
+            text += "<tr>" + zelle(0, feld.name) + zelle(1, eintrag) + zelle(2, rechts[zeile].name)
+                + zelle(3, Html(rechts[zeile].wert)) + "</tr>\n";
+        else
+            text += "<tr>" + zelle(0, feld.name) + "<td colspan=\"3\">" + eintrag + "</td></tr>\n";
         ++zeile;
     }
     return text + "</table>\n";

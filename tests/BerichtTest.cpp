@@ -5,6 +5,7 @@
 #include "Berichtsfall.h"
 #include "Berichtshtml.h"
 #include "Druckdialog.h"
+#include "Titelfelder.h"
 
 #include <QContextMenuEvent>
 #include <QFile>
@@ -21,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <optional>
 
 // The calculation report, as the main window hands it on and as it reads in
@@ -86,33 +88,52 @@ private:
         return offen;
     }
 
+    // Entries of the title block by the name of their field's control
+    // (Titelfeld::kennung).
+    using Eintraege = QMap<QString, QString>;
+
     // The dialog's fields, filled as a paste fills them (QTest types ASCII
     // only).
-    static void ausfuellen(Berichtsdialog* offen, const QStringList& eintraege)
+    static void ausfuellen(Berichtsdialog* offen, const Eintraege& eintraege)
     {
-        const char* namen[] = {"Projekt", "Ort", "Bauteil", "Bearbeiter"};
-        for (int i = 0; i < 4 && i < eintraege.size(); ++i) {
-            auto* feld = offen->findChild<QLineEdit*>(namen[i]);
-            feld->clear();
-            feld->insert(eintraege[i]);
-        }
-        if (eintraege.size() > 4) {
-            auto* bemerkung = offen->findChild<QPlainTextEdit*>("Bemerkung");
-            bemerkung->clear();
-            bemerkung->insertPlainText(eintraege[4]);
+        for (auto eintrag = eintraege.begin(); eintrag != eintraege.end(); ++eintrag) {
+            auto* feld = offen->findChild<QWidget*>(eintrag.key());
+            if (auto* zeile = qobject_cast<QLineEdit*>(feld)) {
+                zeile->clear();
+                zeile->insert(eintrag.value());
+            } else if (auto* text = qobject_cast<QPlainTextEdit*>(feld)) {
+                text->clear();
+                text->insertPlainText(eintrag.value());
+            } else {
+                qFatal("no field %s", qPrintable(eintrag.key()));
+            }
         }
     }
 
-    static const QStringList& titelblock()
+    static const Eintraege& titelblock()
     {
-        static const QStringList eintraege{"Wohnhaus Muster", "Innsbruck", "Dach, Pos. 1", "DI Erika Muster",
-                                           "Nachweis für den Bestand"};
+        static const Eintraege eintraege{{"Projekt", "Wohnhaus Muster"},
+                                         {"Ort", "Innsbruck"},
+                                         {"Bauteil", "Dach, Pos. 1"},
+                                         {"Bearbeiter", "DI Erika Muster"},
+                                         {"Revision", "B – Lastzone geprüft"},
+                                         {"Bemerkung", "Nachweis für den Bestand"}};
+        return eintraege;
+    }
+
+    // Only the Bearbeiter, the other fields emptied.
+    static Eintraege nurBearbeiter(const QString& bearbeiter)
+    {
+        Eintraege eintraege;
+        for (const Titelfeld& feld : Titelfelder)
+            eintraege[QString::fromUtf8(feld.kennung)] = QString();
+        eintraege[QStringLiteral("Bearbeiter")] = bearbeiter;
         return eintraege;
     }
 
     // OK in the title block dialog, by Enter in its first field, with the
     // given entries where there are some.
-    static void bestaetigen(const QStringList& eintraege = {})
+    static void bestaetigen(const Eintraege& eintraege = {})
     {
         Berichtsdialog* offen = dialog();
         ausfuellen(offen, eintraege);
@@ -120,7 +141,7 @@ private:
     }
 
     // Ctrl+S in the main window, as a user presses it, and OK in the dialog.
-    Berichtsinhalt speichern(const QStringList& eintraege = {})
+    Berichtsinhalt speichern(const Eintraege& eintraege = {})
     {
         gespeichert.reset();
         QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
@@ -537,10 +558,10 @@ private slots:
         Berichtsdialog* offen = dialog();
         QCOMPARE(offen->windowTitle(), QStringLiteral("Bericht"));
         const Titelblatt t = offen->titelblatt();
-        QCOMPARE(QStringList({QString::fromStdString(t.projekt), QString::fromStdString(t.ort),
-                              QString::fromStdString(t.bauteil), QString::fromStdString(t.bearbeiter),
-                              QString::fromStdString(t.bemerkung)}),
-                 titelblock());
+        Eintraege behalten;
+        for (const Titelfeld& feld : Titelfelder)
+            behalten[QString::fromUtf8(feld.kennung)] = QString::fromStdString(t.*feld.eintrag);
+        QCOMPARE(behalten, titelblock());
         QTest::keyClick(offen, Qt::Key_Escape);
         QVERIFY(!gedruckt);
         QCOMPARE(QString::fromStdString(GemerkterBearbeiter()), QStringLiteral("DI Erika Muster"));
@@ -553,7 +574,7 @@ private slots:
     {
         if (!qEnvironmentVariableIsSet("SCHNEELAST_ZWEI_LAEUFE"))
             QSKIP("runs as BerichtBearbeiterMerken");
-        speichern({"", "", "", "Ing. Zweiter Lauf"});
+        speichern(nurBearbeiter(QStringLiteral("Ing. Zweiter Lauf")));
     }
 
     void bearbeiterErinnern()
@@ -588,7 +609,7 @@ private slots:
             QSKIP("needs poppler-utils");
         QFETCH(QString, bearbeiter);
         QFETCH(QString, autor);
-        const Berichtsinhalt daten = speichern({"", "", "", bearbeiter});
+        const Berichtsinhalt daten = speichern(nurBearbeiter(bearbeiter));
         QCOMPARE(QString::fromStdString(daten.titel.bearbeiter), bearbeiter);
         const QString datei = schreibe(BerichtPdf(daten), QStringLiteral("metadaten.pdf"));
         const QString info = lies(QStringLiteral("pdfinfo"), {datei});
@@ -620,48 +641,51 @@ private slots:
     // for, the dialog says under the field as it is typed, before OK.
     void dialogSagtWasNichtGedrucktWird_data()
     {
-        QTest::addColumn<int>("feld");
+        QTest::addColumn<QString>("feld");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("hinweis");
-        QTest::newRow("passt") << 0 << QString(100, 'x') << "";
-        QTest::newRow("projektZuLang") << 0 << QString(130, 'x')
+        QTest::newRow("passt") << QStringLiteral("Projekt") << QString(100, 'x') << "";
+        QTest::newRow("projektZuLang") << QStringLiteral("Projekt") << QString(130, 'x')
                                        << "Nicht gedruckt: 30 Zeichen am Ende; das Blatt nimmt 100 Zeichen.";
-        QTest::newRow("bearbeiterEinZeichen") << 3 << QString(101, QChar(0xE4))
+        QTest::newRow("revisionZuLang") << QStringLiteral("Revision") << QString(104, 'r')
+                                        << "Nicht gedruckt: 4 Zeichen am Ende; das Blatt nimmt 100 Zeichen.";
+        QTest::newRow("bearbeiterEinZeichen") << QStringLiteral("Bearbeiter") << QString(101, QChar(0xE4))
                                               << "Nicht gedruckt: 1 Zeichen am Ende; das Blatt nimmt 100 Zeichen.";
-        QTest::newRow("kyrillischOhneSchrift") << 1 << QStringLiteral("Дом Graz")
+        QTest::newRow("kyrillischOhneSchrift") << QStringLiteral("Ort") << QStringLiteral("Дом Graz")
                                                << "Ohne Schriftzeichen: 3 Zeichen („Д“ „о“ „м“), die das Blatt als "
                                                   "leere Kästchen zeigt.";
-        QTest::newRow("zuLangUndOhneSchrift") << 0 << QString(100, 'x') + QStringLiteral("😀")
+        QTest::newRow("zuLangUndOhneSchrift") << QStringLiteral("Projekt") << QString(100, 'x') + QStringLiteral("😀")
                                               << "Nicht gedruckt: 1 Zeichen am Ende; das Blatt nimmt 100 Zeichen. "
                                                  "Ohne Schriftzeichen: 1 Zeichen („😀“), die das Blatt als leere "
                                                  "Kästchen zeigt.";
-        QTest::newRow("sechzigZeilen") << 4 << QStringList(60, QString(500, 'z')).join('\n') + "\n\n" << "";
-        QTest::newRow("dreiundsechzigZeilen") << 4 << QStringList(63, QStringLiteral("Zeile")).join('\n')
+        QTest::newRow("sechzigZeilen") << QStringLiteral("Bemerkung") << QStringList(60, QString(500, 'z')).join('\n') + "\n\n" << "";
+        QTest::newRow("dreiundsechzigZeilen") << QStringLiteral("Bemerkung") << QStringList(63, QStringLiteral("Zeile")).join('\n')
                                               << "Nicht gedruckt: 3 Zeilen; das Blatt nimmt 60 Zeilen zu je 500 Zeichen.";
-        QTest::newRow("langeZeilen") << 4 << QString(510, 'z') + '\n' + QString(505, 'z') + "\n7" + QString(59, '\n') + "8"
+        QTest::newRow("langeZeilen") << QStringLiteral("Bemerkung") << QString(510, 'z') + '\n' + QString(505, 'z') + "\n7" + QString(59, '\n') + "8"
                                      << "Nicht gedruckt: 2 Zeilen und 15 Zeichen an Zeilenenden; das Blatt nimmt 60 "
                                         "Zeilen zu je 500 Zeichen.";
     }
 
     void dialogSagtWasNichtGedrucktWird()
     {
-        QFETCH(int, feld);
+        QFETCH(QString, feld);
         QFETCH(QString, text);
         QFETCH(QString, hinweis);
         QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
         Berichtsdialog* offen = dialog();
-        QStringList eintraege(5, QString());
+        Eintraege eintraege = nurBearbeiter(QString());
         eintraege[feld] = text;
         ausfuellen(offen, eintraege);
-        const char* namen[] = {"Projekt", "Ort", "Bauteil", "Bearbeiter", "Bemerkung"};
-        auto* note = offen->findChild<QLabel*>(QString::fromLatin1(namen[feld]) + QStringLiteral("Ungedruckt"));
+        auto* note = offen->findChild<QLabel*>(feld + QStringLiteral("Ungedruckt"));
         QVERIFY(note);
         QCOMPARE(note->text(), hinweis);
         QCOMPARE(note->isVisible(), !hinweis.isEmpty());
-        QCOMPARE(offen->findChild<QWidget*>(namen[feld])->accessibleDescription(), hinweis);
+        QCOMPARE(offen->findChild<QWidget*>(feld)->accessibleDescription(), hinweis);
         const Titelblatt t = offen->titelblatt();
-        const std::string* alle[] = {&t.projekt, &t.ort, &t.bauteil, &t.bearbeiter, &t.bemerkung};
-        QCOMPARE(QString::fromStdString(*alle[feld]), text);
+        const auto titelfeld = std::find_if(Titelfelder.begin(), Titelfelder.end(),
+                                            [&feld](const Titelfeld& f) { return feld == QString::fromUtf8(f.kennung); });
+        QVERIFY(titelfeld != Titelfelder.end());
+        QCOMPARE(QString::fromStdString(t.*titelfeld->eintrag), text);
         QTest::keyClick(offen, Qt::Key_Escape);
     }
 
@@ -686,7 +710,7 @@ private slots:
         }
         gespeichert.reset();
         QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
-        bestaetigen({"", "", "", "Ing. Ohne Einstellungen"});
+        bestaetigen(nurBearbeiter(QStringLiteral("Ing. Ohne Einstellungen")));
         QVERIFY(!gespeichert);
         auto* hinweis = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         QVERIFY(hinweis && QTest::qWaitForWindowActive(hinweis));

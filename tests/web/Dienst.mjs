@@ -131,7 +131,13 @@ export function vergleichsdatei(fall) {
   const skript = document.querySelector('script[src*="berichtsdatei."]');
   const stand = /\.(\w+)\.js$/.exec(new URL(skript.src).pathname)[1];
   return Berichtsdatei({ locateFile: (datei) => datei.replace(/\.(\w+)$/, `.${stand}.$1`) }).then((modul) => {
-    const titel = ['Wohnhaus Muster', 'Innsbruck', 'Dach, Pos. 1', 'DI Erika Muster', 'Nachweis für den Bestand']
+    // The desktop test's title block, by field, in the order of the page's
+    // dialog, which is the core's.
+    const eintraege = { projekt: 'Wohnhaus Muster', ort: 'Innsbruck', bauteil: 'Dach, Pos. 1',
+                        bearbeiter: 'DI Erika Muster', revision: 'B – Lastzone geprüft',
+                        bemerkung: 'Nachweis für den Bestand' };
+    const titel = [...document.querySelectorAll('#berichtsdialog input, #berichtsdialog textarea')]
+      .map((feld) => eintraege[feld.id] ?? '')
       .map((eintrag) => `${modul.lengthBytesUTF8(eintrag)}:${eintrag}`).join('');
     const werte = [...(fall ?? [3, '1.234', 2, '30,5']), ',', titel, 2026, 12, 24, 18, 0, 60, ''];
     const argumente = werte.map((wert) => {

@@ -182,7 +182,8 @@ async function sprache(browser, motor, adresse, code, komma) {
   // The report: the title block, then the PDF, saved or opened to be
   // printed, and the sheet on the screen.
   const eintraege = [['projekt', 'Wohnhaus Muster'], ['ort', 'Innsbruck'], ['bauteil', 'Dach, Pos. 1'],
-                     ['bearbeiter', 'DI Erika Muster'], ['bemerkung', 'Nachweis für den Bestand']];
+                     ['bearbeiter', 'DI Erika Muster'], ['revision', 'B – Lastzone geprüft'],
+                     ['bemerkung', 'Nachweis für den Bestand']];
   await seite.select('#zone', 'Lastzone C*');
   await tippe(seite, '#hoehe', '1.234');
   await seite.select('#dach', 'Kehldächer');
