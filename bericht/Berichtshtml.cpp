@@ -114,8 +114,8 @@ std::string schneeregellast(const Berichtsinhalt& d, const Formeltext& f, const 
     const Gedruckt& s0 = k.s0;
     if (!d.weg.zone) {
         return absatz("Keine Lastzone gewählt: Die Seehöhe wurde nicht gelesen, und das Fenster zeigt weiter die "
-                      "Schneeregellast der letzten Berechnung mit einer Lastzone, " + S0 + " " + f.gleich(d.werte.s0)
-                      + KN + ".");
+                      "Schneeregellast der letzten Berechnung mit einer Lastzone, " + S0 + " "
+                      + ergibt(f, s0, d.werte.s0, false) + ".");
     }
     const Zonenschritt& z = *d.weg.zone;
     const Zonenrechnung& r = z.rechnung;

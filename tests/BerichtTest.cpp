@@ -448,7 +448,7 @@ private slots:
         fenster->combo(1)->setCurrentIndex(-1);
         const QString alles = text(schreibe(BerichtPdf(speichern()), QStringLiteral("behalten.pdf"))).replace('\n', ' ');
         for (const char* teil : {"Keine Lastzone gewählt", "Keine Dachform gewählt", "nicht gelesen",
-                                 "aus einer früheren Berechnung", "s0 ≈ 2,25 kN/m²"})
+                                 "aus einer früheren Berechnung", "s0 ≈ 2,2493 ≈ 2,25 kN/m²"})
             QVERIFY2(alles.contains(QString::fromUtf8(teil)), teil);
         QVERIFY(alles.contains(imBericht(fenster->label1(5)->text()).simplified()));
     }

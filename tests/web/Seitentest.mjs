@@ -282,8 +282,8 @@ async function sprache(browser, motor, adresse, code, komma) {
   await bereit(seite, adresse);
   await seite.click('#bericht');
   await seite.waitForSelector('#berichtsdialog[open]');
-  assert.deepEqual(await seite.$$eval('#berichtsdialog input', (e) => e.map((f) => f.value)),
-                   ['', '', '', 'DI Erika Muster']);
+  assert.deepEqual(await seite.$$eval('#berichtsdialog input', (e) => e.map((f) => [f.id, f.value])),
+                   [['projekt', ''], ['ort', ''], ['bauteil', ''], ['bearbeiter', 'DI Erika Muster'], ['revision', '']]);
   await taste(seite, 'Escape');
 
   // Exit: Escape cancels, Enter is OK; the ended view's links take clicks.
