@@ -229,9 +229,11 @@ std::string tafelhinweise(const Berichtsinhalt& d, const Formeltext& f)
         return {};
     case Dachform::Satteldach: {
         // From 60° on the table has one value for µ2, 0.
-        const std::string zweiWerte = s.weg.bereich == Neigungsbereich::ab60 ? std::string() : absatz("Für " + MU2 + " nennt die Tafel zwei Werte: bis 30° " + f.zahl(0.5) + " oder " + "1"
-                      + berichtstrenner + "0, zwischen 30° und 60° " + f.zahl(0.5) + " · (60 − α) / 30 oder " + MU1
-                      + "; gerechnet ist mit dem ersten.");
+        const std::string zweiWerte = s.weg.bereich == Neigungsbereich::ab60
+            ? std::string()
+            : absatz("Für " + MU2 + " nennt die Tafel zwei Werte: bis 30° " + f.zahl(0.5) + " oder " + "1"
+                     + berichtstrenner + "0, zwischen 30° und 60° " + f.zahl(0.5) + " · (60 − α) / 30 oder " + MU1
+                     + "; gerechnet ist mit dem ersten.");
         return zweiWerte
             + absatz("Fußnote 1 der Tafel: Haben die beiden Dachseiten verschiedene Neigungen, wird jede Seite "
                      "als Hälfte des entsprechenden symmetrischen Satteldachs behandelt; maßgebend ist der "
@@ -436,9 +438,9 @@ std::string verbunden(const std::vector<std::string>& teile, const std::string& 
 }
 
 // The Bemerkung: the one field of several lines.
-constexpr const Titelfeld& bemerkungsfeld = *std::find_if(Titelfelder.begin(), Titelfelder.end(), [](const Titelfeld& f) {
-    return f.eintrag == &Titelblatt::bemerkung;
-});
+constexpr const Titelfeld& bemerkungsfeld =
+    *std::find_if(Titelfelder.begin(), Titelfelder.end(),
+                  [](const Titelfeld& f) { return f.eintrag == &Titelblatt::bemerkung; });
 static_assert(bemerkungsfeld.zeilen > 1);
 
 // The title block: the one-line fields on the left, the sheet's own

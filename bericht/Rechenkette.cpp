@@ -111,16 +111,26 @@ Gedruckt gerundet(const Dezimal& d, int stellen)
         betrag /= 10;
         --k;
     }
-    std::string text = ziffern(betrag);
-    if (text.size() <= static_cast<std::size_t>(k))
-        text.insert(0, static_cast<std::size_t>(k) + 1 - text.size(), '0');
-    std::string mitPunkt = text;
-    if (k > 0) {
-        text.insert(text.size() - static_cast<std::size_t>(k), berichtstrenner);
-        mitPunkt.insert(mitPunkt.size() - static_cast<std::size_t>(k), ".");
+    const std::size_t nachkomma = static_cast<std::size_t>(k);
+    std::string ziffernfolge = ziffern(betrag);
+    if (ziffernfolge.size() <= nachkomma)
+        ziffernfolge = std::string(nachkomma + 1 - ziffernfolge.size(), '0') + ziffernfolge;
+    const std::string ganz = ziffernfolge.substr(0, ziffernfolge.size() - nachkomma);
+    const std::string teil = ziffernfolge.substr(ziffernfolge.size() - nachkomma);
+    // Appended piece by piece: GCC 12 at -O3 sees an overlap in an insert
+    // into the string that is none (-Wrestrict).
+    const bool vorzeichen = negativ && betrag != 0;
+    std::string text = vorzeichen ? "\u2212" : "";
+    std::string mitPunkt = vorzeichen ? "-" : "";
+    text += ganz;
+    mitPunkt += ganz;
+    if (nachkomma > 0) {
+        text += berichtstrenner;
+        text += teil;
+        mitPunkt += '.';
+        mitPunkt += teil;
     }
-    const bool null = betrag == 0;
-    return {(negativ && !null ? "\u2212" : "") + text, Zahlwert((negativ && !null ? "-" : "") + mitPunkt), genau};
+    return {text, Zahlwert(mitPunkt), genau};
 }
 
 // The window's figure for a value is what a reader gets from the printed one.

@@ -299,7 +299,8 @@ private slots:
         const QString sattel = QStringLiteral("Für µ2 nennt die Tafel zwei Werte");
         const QString kehleGleich = QStringLiteral("Lastfall 1: µ1 · s0 = µ2 · s0 ≈ 1,68 kN/m² gleichmäßig über beide "
                                                    "Dachseiten, von der Traufe bis in die Kehle.");
-        const QString kehleSteigt = QStringLiteral(" an der Traufe linear ansteigend auf µ2 · s0 ≈ 3,35 kN/m² in der Kehle.");
+        const QString kehleSteigt =
+            QStringLiteral(" an der Traufe linear ansteigend auf µ2 · s0 ≈ 3,35 kN/m² in der Kehle.");
         const QString shedFaellt = QStringLiteral(" am Fuß der Dachfläche linear abfallend auf µ1 · s0 ");
         const Wortlaut woerter[] = {
             {"pultdach0", 0, "0", {"Lastfall 1: µ1 · s0 ≈ 1,68 kN/m² " + pult, "gilt das Dach als Flachdach"}, {"linear"}},
@@ -658,10 +659,12 @@ private slots:
                                               << "Nicht gedruckt: 1 Zeichen am Ende; das Blatt nimmt 100 Zeichen. "
                                                  "Ohne Schriftzeichen: 1 Zeichen („😀“), die das Blatt als leere "
                                                  "Kästchen zeigt.";
-        QTest::newRow("sechzigZeilen") << QStringLiteral("Bemerkung") << QStringList(60, QString(500, 'z')).join('\n') + "\n\n" << "";
-        QTest::newRow("dreiundsechzigZeilen") << QStringLiteral("Bemerkung") << QStringList(63, QStringLiteral("Zeile")).join('\n')
+        const QString bemerkung = QStringLiteral("Bemerkung");
+        QTest::newRow("sechzigZeilen") << bemerkung << QStringList(60, QString(500, 'z')).join('\n') + "\n\n" << "";
+        QTest::newRow("dreiundsechzigZeilen") << bemerkung << QStringList(63, QStringLiteral("Zeile")).join('\n')
                                               << "Nicht gedruckt: 3 Zeilen; das Blatt nimmt 60 Zeilen zu je 500 Zeichen.";
-        QTest::newRow("langeZeilen") << QStringLiteral("Bemerkung") << QString(510, 'z') + '\n' + QString(505, 'z') + "\n7" + QString(59, '\n') + "8"
+        QTest::newRow("langeZeilen") << bemerkung
+                                     << QString(510, 'z') + '\n' + QString(505, 'z') + "\n7" + QString(59, '\n') + "8"
                                      << "Nicht gedruckt: 2 Zeilen und 15 Zeichen an Zeilenenden; das Blatt nimmt 60 "
                                         "Zeilen zu je 500 Zeichen.";
     }
