@@ -53,7 +53,12 @@ BENCHMARK(Referenz_LeeresFeld)->Unit(benchmark::kMicrosecond);
 Berichtsinhalt bericht(int zone, const std::string& hoehe, int dach, const std::string& neigung)
 {
     Berichtsinhalt inhalt = Berichtsfall(zone, hoehe, dach, neigung, ",");
-    inhalt.titel = {"Wohnhaus Muster", "Innsbruck", "Dach, Pos. 1", "DI Muster", "Erste Zeile\nZweite Zeile"};
+    inhalt.titel = {.projekt = "Wohnhaus Muster",
+                    .ort = "Innsbruck",
+                    .bauteil = "Dach, Pos. 1",
+                    .bearbeiter = "DI Muster",
+                    .revision = "B – Lastzone geprüft",
+                    .bemerkung = "Erste Zeile\nZweite Zeile"};
     inhalt.zeitpunkt = {2026, 12, 24, 18, 0, 60};
     inhalt.programm = Programmname();
     return inhalt;

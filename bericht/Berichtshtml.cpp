@@ -74,15 +74,17 @@ std::string zonenname(Lastzone zone)
     return "D";
 }
 
-// "= 1,6769 ≈ 1,68 kN/m²": the value carried on, and where the window's
-// two decimals round it, those.
+// "≈ 1,6769 ≈ 1,68 kN/m²": the value carried on, after "=" where the printed
+// operands give it exactly and "≈" where it rounds them, and where the
+// window's two decimals round it, those.
 std::string ergibt(const Formeltext& f, const Gedruckt& getragen, double wert, bool fett)
 {
     const std::string last = f.last(wert);
     const std::string ende = fett ? "<b>" + last + KN + "</b>" : last + KN;
-    if (f.gerundet(wert, 2).wert == getragen.wert && std::isfinite(wert))
-        return "= " + ende;
-    return "= " + getragen.text + " ≈ " + ende;
+    const std::string zeichen = getragen.genau ? "= " : "≈ ";
+    if (getragen.text == last || !std::isfinite(wert))
+        return zeichen + ende;
+    return zeichen + getragen.text + " ≈ " + ende;
 }
 
 // a + b · h + c · h², with the signs of the coefficients as operators.
@@ -119,8 +121,8 @@ std::string schneeregellast(const Berichtsinhalt& d, const Formeltext& f, const 
     const Gedruckt& s0 = k.s0;
     if (!d.weg.zone) {
         return absatz("Keine Lastzone gewählt: Die Seehöhe wurde nicht gelesen, und das Fenster zeigt weiter die "
-                      "Schneeregellast der letzten Berechnung mit einer Lastzone, " + S0 + " = " + f.last(d.werte.s0)
-                      + KN + ".");
+                      "Schneeregellast der letzten Berechnung mit einer Lastzone, " + S0 + " "
+                      + ergibt(f, s0, d.werte.s0, false) + ".");
     }
     const Zonenschritt& z = *d.weg.zone;
     const Zonenrechnung& r = z.rechnung;
@@ -132,7 +134,7 @@ std::string schneeregellast(const Berichtsinhalt& d, const Formeltext& f, const 
             + formel(S0 + " = " + parabel(f, r.beiwerte, z.h) + " " + ergibt(f, s0, r.s0, true));
     }
 
-    std::string text = absatz("Lastzone C*: bis " + f.zahl(cSternGrenze) + " m fest " + f.zahl(cSternFest) + KN
+    std::string text = absatz("Lastzone C*: bis " + f.zahl(cSternGrenze) + " m fest " + f.last(cSternFest) + KN
                               + ", darüber das " + f.zahl(cSternFaktor) + "-Fache der Lastzone C.");
     if (*r.cStern == CSternRegel::fest) {
         return text + formel("h = " + f.zahl(z.h) + " m ≤ " + f.zahl(cSternGrenze) + " m: " + S0 + " = <b>"
@@ -143,13 +145,17 @@ std::string schneeregellast(const Berichtsinhalt& d, const Formeltext& f, const 
                    + " · " + S0C + ", mit " + S0C + " aus der Formel der Lastzone C, h in km:");
     text += formel(S0C + " = a<sub>0</sub> + a<sub>1</sub> · h + a<sub>2</sub> · h²");
     text += formel(beiwerteDerZone(f, r.beiwerte, z.h));
-    text += formel(S0C + " = " + parabel(f, r.beiwerte, z.h) + " = " + s0C.text + KN);
+    text += formel(S0C + " = " + parabel(f, r.beiwerte, z.h) + (s0C.genau ? " = " : " ≈ ") + s0C.text + KN);
     text += formel(S0 + " = " + f.zahl(cSternFaktor) + " · " + s0C.text + " " + ergibt(f, s0, r.s0, true));
+    // Which of the two values a roof just above 700 m takes, the standard
+    // does not say; the sheet names both and leaves it to the engineer.
     const double wieder = cSternWiederFest(r.beiwerte);
     if (z.h < wieder)
         text += absatz("Die Norm setzt die beiden Regeln ohne Übergang aneinander: Zwischen " + f.zahl(cSternGrenze)
-                       + " m und etwa " + f.gerundet(wieder, 2).text + " m liegt der Wert unter "
-                       + f.last(cSternFest) + KN + "; maßgebend ist der berechnete Wert.");
+                       + " m und etwa " + f.gerundet(wieder, 2).text + " m liegt der berechnete Wert unter den "
+                       + f.last(cSternFest) + KN + " von " + f.zahl(cSternGrenze) + " m. Ob " + S0 + " "
+                       + f.gleich(r.s0) + KN + " oder " + f.last(cSternFest) + KN + " angesetzt wird, entscheidet "
+                       "der Tragwerksplaner; die Zeilen unten rechnen mit dem berechneten Wert.");
     return text;
 }
 
@@ -228,13 +234,18 @@ std::string tafelhinweise(const Berichtsinhalt& d, const Formeltext& f)
             return absatz("Bis α = 5° gilt das Dach als Flachdach; die Tafel führt Flachdächer mit den Pultdächern: "
                           + MU1 + " gleichmäßig über die ganze Dachfläche.");
         return {};
-    case Dachform::Satteldach:
-        return absatz("Für " + MU2 + " nennt die Tafel zwei Werte: bis 30° " + f.zahl(0.5) + " oder " + "1"
-                      + berichtstrenner + "0, zwischen 30° und 60° " + f.zahl(0.5) + " · (60 − α) / 30 oder " + MU1
-                      + "; gerechnet ist mit dem ersten.")
+    case Dachform::Satteldach: {
+        // From 60° on the table has one value for µ2, 0.
+        const std::string zweiWerte = s.weg.bereich == Neigungsbereich::ab60
+            ? std::string()
+            : absatz("Für " + MU2 + " nennt die Tafel zwei Werte: bis 30° " + f.zahl(0.5) + " oder " + "1"
+                     + berichtstrenner + "0, zwischen 30° und 60° " + f.zahl(0.5) + " · (60 − α) / 30 oder " + MU1
+                     + "; gerechnet ist mit dem ersten.");
+        return zweiWerte
             + absatz("Fußnote 1 der Tafel: Haben die beiden Dachseiten verschiedene Neigungen, wird jede Seite "
                      "als Hälfte des entsprechenden symmetrischen Satteldachs behandelt; maßgebend ist der "
                      "ungünstigste Lastfall.");
+    }
     case Dachform::Kehldach:
         return absatz("Haben die beiden Dachseiten die Neigungen α<sub>1</sub> und α<sub>2</sub>, gilt α = "
                       "(α<sub>1</sub> + α<sub>2</sub>) / 2.");
@@ -351,7 +362,7 @@ std::string ungelesen(const std::string& getippt, const std::string& grund)
         + ")";
 }
 
-std::string eingaben(const Berichtsinhalt& d, const Formeltext& f)
+std::string eingaben(const Berichtsinhalt& d, const Formeltext& f, const Warnungen& w)
 {
     std::string text = "<table cellspacing=\"0\" cellpadding=\"1\" width=\"100%\">\n";
     text += zeile("Lastzone", d.weg.zone ? zonenname(d.weg.zone->zone) : std::string("keine gewählt"));
@@ -361,6 +372,10 @@ std::string eingaben(const Berichtsinhalt& d, const Formeltext& f)
     text += zeile("Dachneigung α", d.weg.dach ? eingelesen(f, d.neigung, d.weg.dach->alpha, "°")
                                               : ungelesen(d.neigung, "da keine Dachform gewählt ist"));
     text += "</table>\n";
+    // The fields' reading rule explains a misread field; under plain
+    // numbers it would only be noise.
+    if (!w.feldgelesen)
+        return text;
     text += absatz("<small>Die Felder lesen die Zahl am Anfang ihres Textes, mit dem Punkt als Dezimaltrenner und "
                    "ohne Tausendertrennung; was folgt, zählt nicht.</small>");
     return text;
@@ -405,17 +420,17 @@ std::string Berichtsdatum(const Zeitpunkt& z)
 namespace {
 
 // The case the report is of: zone, altitude, roof type, pitch, as far as the
-// pass had them; a missing list entry is named by the given text, or left out
-// where that is empty.
-std::vector<std::string> fall(const Berichtsinhalt& d, const std::string& ohneZone, const std::string& ohneDach)
+// pass had them; a missing zone is named by the given text, or left out
+// where that is empty, and so is the roof type, which the caller names.
+std::vector<std::string> fall(const Berichtsinhalt& d, const std::string& ohneZone, const std::string& dach)
 {
     std::vector<std::string> teile;
     if (!d.zone.empty() || !ohneZone.empty())
         teile.push_back(d.zone.empty() ? ohneZone : d.zone);
     if (d.weg.zone)
         teile.push_back(Zahltext(d.weg.zone->h, berichtstrenner) + " m");
-    if (!d.dach.empty() || !ohneDach.empty())
-        teile.push_back(d.dach.empty() ? ohneDach : d.dach);
+    if (!dach.empty())
+        teile.push_back(dach);
     if (d.weg.dach)
         teile.push_back(Zahltext(d.weg.dach->alpha, berichtstrenner) + "°");
     return teile;
@@ -430,11 +445,14 @@ std::string verbunden(const std::vector<std::string>& teile, const std::string& 
 }
 
 // The Bemerkung: the one field of several lines.
-constexpr const Titelfeld& bemerkungsfeld = Titelfelder[4];
+constexpr const Titelfeld& bemerkungsfeld =
+    *std::find_if(Titelfelder.begin(), Titelfelder.end(),
+                  [](const Titelfeld& f) { return f.eintrag == &Titelblatt::bemerkung; });
 static_assert(bemerkungsfeld.zeilen > 1);
 
 // The title block: the one-line fields on the left, the sheet's own
-// entries on the right, row by row.
+// entries on the right, row by row; a field without one beside it takes
+// the row's width.
 std::string titelblock(const Berichtsinhalt& d)
 {
     const std::vector<Titelangabe> rechts = Titelangaben(d);
@@ -451,8 +469,12 @@ std::string titelblock(const Berichtsinhalt& d)
                 : std::string();
             return "<td" + breite + ">" + inhalt + "</td>";
         };
-        text += "<tr>" + zelle(0, feld.name) + zelle(1, Gekuerzt(d.titel.*feld.eintrag, feld.zeichen))
-            + zelle(2, rechts[zeile].name) + zelle(3, Html(rechts[zeile].wert)) + "</tr>\n";
+        const std::string eintrag = Gekuerzt(d.titel.*feld.eintrag, feld.zeichen);
+        if (zeile < rechts.size())
+            text += "<tr>" + zelle(0, feld.name) + zelle(1, eintrag) + zelle(2, rechts[zeile].name)
+                + zelle(3, Html(rechts[zeile].wert)) + "</tr>\n";
+        else
+            text += "<tr>" + zelle(0, feld.name) + "<td colspan=\"3\">" + eintrag + "</td></tr>\n";
         ++zeile;
     }
     return text + "</table>\n";
@@ -486,7 +508,8 @@ std::string grundlagen()
                   "Schneelast). Die Norm wurde Ende 2005 zurückgezogen; an ihre Stelle traten die ÖNORM EN "
                   "<span class=\"nummer\">1991-1-3</span> mit der ÖNORM B <span class=\"nummer\">1991-1-3</span>. "
                   "Diese Berechnung dient zum Nachprüfen von Tragwerken, die nach der ÖNORM B 4013 bemessen "
-                  "wurden.</small>");
+                  "wurden. Nicht erfasst sind Schneeanhäufungen an Höhensprüngen und vor Brüstungen oder "
+                  "Aufbauten, der Schneeüberhang an der Traufe, Lasten auf Schneefänge und Eislasten.</small>");
 }
 
 // The lines of a Bemerkung, without the empty ones at its end.
@@ -574,7 +597,7 @@ std::string Berichtskoerper(const Berichtsinhalt& d)
     const Warnungen w = Warnen(d);
     std::string text = warnkasten(w);
     text += ueberschrift("Grundlagen") + grundlagen();
-    text += ueberschrift("Eingaben") + eingaben(d, f);
+    text += ueberschrift("Eingaben") + eingaben(d, f, w);
     text += ueberschrift("Schneeregellast") + schneeregellast(d, f, k);
     text += ueberschrift("Formbeiwerte") + zusammen(formbeiwerte(d, f, k)) + tafelhinweise(d, f);
     text += ueberschrift("Nominelle Schneelast") + zusammen(nominelleSchneelast(d, f, k));
@@ -587,13 +610,15 @@ std::string Berichtskoerper(const Berichtsinhalt& d)
 
 std::string Berichtstitel(const Berichtsinhalt& d)
 {
-    return "Schneelast nach ÖNORM B 4013 – " + verbunden(fall(d, "ohne Lastzone", "ohne Dachform"), ", ");
+    // The roof type as the sheet names it, one roof.
+    const std::string dach = d.weg.dach ? einzahl(d.weg.dach->dach) : "ohne Dachform";
+    return "Schneelast nach ÖNORM B 4013 – " + verbunden(fall(d, "ohne Lastzone", dach), ", ");
 }
 
 std::string Berichtsdateiname(const Berichtsinhalt& d)
 {
     std::vector<std::string> teile{"Schneelast"};
-    for (const std::string& teil : fall(d, {}, {}))
+    for (const std::string& teil : fall(d, {}, d.dach))
         teile.push_back(teil);
     std::string name;
     for (const char c : verbunden(teile, " ")) {

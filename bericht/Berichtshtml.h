@@ -30,8 +30,8 @@ std::vector<Titelangabe> Titelangaben(const Berichtsinhalt& inhalt);
 // The date and time of the report: "25.12.2026 14:05".
 std::string Berichtsdatum(const Zeitpunkt& zeitpunkt);
 
-// The title of the report, which names the case: zone, altitude, roof type,
-// pitch.
+// The title of the report, which names the case: zone, altitude, roof type
+// (one roof, as the sheet names it: "Pultdach"), pitch.
 std::string Berichtstitel(const Berichtsinhalt& inhalt);
 
 // A file name that names the case, for any file system.

@@ -12,6 +12,8 @@ struct Titelblatt {
     std::string ort;
     std::string bauteil;
     std::string bearbeiter;
+    // The sheet's issue, as a drawing's revision: "B – Lastzone geprüft".
+    std::string revision;
     // Several lines, separated by '\n'.
     std::string bemerkung;
 };

@@ -694,8 +694,12 @@ Tabelle titelblock(const Berichtsinhalt& d, std::size_t n)
         if (feld.zeilen != 1)
             continue;
         const auto anteil = [&i](std::size_t spalte) { return i == 0 ? Titelspalten[spalte] : 0.0; };
-        t.zeilen.push_back({zelle(feld.name, anteil(0)), zelle(Abgekuerzt(d.titel.*feld.eintrag, feld.zeichen), anteil(1)),
-                            zelle(rechts[i].name, anteil(2)), zelle(rechts[i].wert, anteil(3))});
+        const std::string eintrag = Abgekuerzt(d.titel.*feld.eintrag, feld.zeichen);
+        if (i < rechts.size())
+            t.zeilen.push_back({zelle(feld.name, anteil(0)), zelle(eintrag, anteil(1)), zelle(rechts[i].name, anteil(2)),
+                                zelle(rechts[i].wert, anteil(3))});
+        else
+            t.zeilen.push_back({zelle(feld.name, anteil(0)), zelle(eintrag, 0, 3)});
         ++i;
     }
     return t;

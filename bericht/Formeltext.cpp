@@ -120,6 +120,11 @@ std::string Formeltext::last(double wert) const
     return Minuszeichen(Lasttext(wert, trenner));
 }
 
+std::string Formeltext::gleich(double wert) const
+{
+    return (gerundet(wert, 2).genau ? "= " : "≈ ") + last(wert);
+}
+
 std::string Formeltext::faktor(const std::string& zahltext)
 {
     return zahltext.starts_with(minus) ? "(" + zahltext + ")" : zahltext;

@@ -25,6 +25,9 @@ public:
     std::string zahl(double wert, int zehnerpotenz = 0) const;
     // A load rounded as the window shows it: two decimals.
     std::string last(double wert) const;
+    // The same after its sign: "= 3,80" where the two decimals are the
+    // value, "≈ 1,68" where they round it.
+    std::string gleich(double wert) const;
     // A number in a formula after an operator: in brackets where negative.
     static std::string faktor(const std::string& zahltext);
     // Rounded to the given places: 1,6769; 0,7150. Trailing zeros are

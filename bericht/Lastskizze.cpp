@@ -12,10 +12,11 @@ namespace {
 
 const std::string MU1S0 = MU1 + " · " + S0;
 const std::string MU2S0 = MU2 + " · " + S0;
-// The labels' coefficients: "µ1 · s0 = ", the digits set as subscripts
-// where the sketch draws the label (beschriften).
-const std::string mu1 = "µ1 · s0 = ";
-const std::string mu2 = "µ2 · s0 = ";
+// The labels' coefficients: "µ1 · s0 ", then "= " or "≈ " and the load;
+// the digits set as subscripts where the sketch draws the label
+// (beschriften).
+const std::string mu1 = "µ1 · s0 ";
+const std::string mu2 = "µ2 · s0 ";
 
 constexpr double skizzenbreite = 240;
 constexpr double dachhoehe = 40;   // at most, for steep roofs
@@ -60,27 +61,41 @@ std::vector<Lastfall> Lastfaelle(const Berichtsinhalt& d)
     if (!std::isfinite(a) || !std::isfinite(b))
         return {};
     const Formeltext f(berichtstrenner);
-    const std::string wa = f.last(a) + KN;
-    const std::string wb = f.last(b) + KN;
+    // "= 3,80 kN/m²", or "≈ 1,68 kN/m²" where the window's two places round.
+    const std::string wa = f.gleich(a) + KN;
+    const std::string wb = f.gleich(b) + KN;
+    // Where the load changes along a slope, the words say which way: from
+    // the first load to the second.
+    const auto verlauf = [](double von, double bis) {
+        return von < bis ? std::string(" linear ansteigend auf ") : std::string(" linear abfallend auf ");
+    };
     switch (dach.dach) {
     case Dachform::Pultdach:
-        return {{1, "Lastfall 1: " + MU1S0 + " = " + wa + " gleichmäßig über die ganze Dachfläche.", {{a, a}},
+        return {{1, "Lastfall 1: " + MU1S0 + " " + wa + " gleichmäßig über die ganze Dachfläche.", {{a, a}},
                  {{0.5, mu1 + wa}}}};
     case Dachform::Satteldach:
-        return {{1, "Lastfall 1: " + MU1S0 + " = " + wa + " auf beiden Dachhälften.", {{a, a}, {a, a}},
+        return {{1, "Lastfall 1: " + MU1S0 + " " + wa + " auf beiden Dachhälften.", {{a, a}, {a, a}},
                  {{0.25, mu1 + wa}, {0.75, mu1 + wa}}},
-                {2, "Lastfall 2: " + MU1S0 + " = " + wa + " auf der einen, " + MU2S0 + " = " + wb
+                {2, "Lastfall 2: " + MU1S0 + " " + wa + " auf der einen, " + MU2S0 + " " + wb
                         + " auf der anderen Dachhälfte (und umgekehrt).",
                  {{a, a}, {b, b}}, {{0.25, mu1 + wa}, {0.75, mu2 + wb}}}};
     case Dachform::Kehldach:
-        return {{1, "Lastfall 1: von " + MU1S0 + " = " + wa + " an der Traufe linear ansteigend auf " + MU2S0 + " = " + wb
+        if (a == b)
+            return {{1, "Lastfall 1: " + MU1S0 + " = " + MU2S0 + " " + wa
+                            + " gleichmäßig über beide Dachseiten, von der Traufe bis in die Kehle.",
+                     {{a, b}, {b, a}}, {{0, mu1 + wa}, {0.5, mu2 + wb}, {1, mu1 + wa}}}};
+        return {{1, "Lastfall 1: von " + MU1S0 + " " + wa + " an der Traufe" + verlauf(a, b) + MU2S0 + " " + wb
                         + " in der Kehle.",
                  {{a, b}, {b, a}}, {{0, mu1 + wa}, {0.5, mu2 + wb}, {1, mu1 + wa}}}};
     case Dachform::Sheddach:
         break;
     }
-    return {{1, "Lastfall 1: in jedem Shed von " + MU2S0 + " = " + wb + " am Fuß der Dachfläche linear abfallend auf "
-                    + MU1S0 + " = " + wa + " am First.",
+    if (a == b)
+        return {{1, "Lastfall 1: " + MU1S0 + " = " + MU2S0 + " " + wa
+                        + " gleichmäßig über jedes Shed, vom Fuß der Dachfläche bis zum First.",
+                 {{b, a}, {b, a}, {b, a}}, {{0, mu2 + wb}, {1, mu1 + wa}}}};
+    return {{1, "Lastfall 1: in jedem Shed von " + MU2S0 + " " + wb + " am Fuß der Dachfläche" + verlauf(b, a) + MU1S0
+                    + " " + wa + " am First.",
              {{b, a}, {b, a}, {b, a}}, {{0, mu2 + wb}, {1, mu1 + wa}}}};
 }
 

@@ -1,12 +1,137 @@
 #include "Rechenkette.h"
 
+#include "Zahlwert.h"
+
 #include <cmath>
+#include <optional>
+#include <string_view>
 
 namespace {
 
 constexpr int getrageneStellen = 4;
 // A double has 15 significant digits for certain: more places add nothing.
 constexpr int hoechsteStellen = 15;
+
+// A printed number as the decimal m / 10^k it says, exact: what a reader
+// with a pocket calculator types. The products and sums of such numbers are
+// decimals too, so whether a printed result is their value or rounds it is
+// decided on the digits, not on a double's nearest neighbour of them.
+// 128 bits: a product of two such numbers of up to 17 digits each; what
+// does not fit is decided on the double. __extension__, as the type is GCC's
+// and Clang's, not the language's.
+__extension__ typedef __int128 Ganzzahl;
+__extension__ typedef unsigned __int128 Betrag;
+struct Dezimal {
+    Ganzzahl m = 0;
+    int k = 0;
+};
+
+std::optional<Dezimal> gelesen(std::string_view text)
+{
+    constexpr std::string_view minus = "\u2212";
+    const bool negativ = text.starts_with(minus);
+    if (negativ)
+        text.remove_prefix(minus.size());
+    const std::string_view trenner = berichtstrenner;
+    Dezimal d;
+    bool nachkomma = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (!nachkomma && text.compare(i, trenner.size(), trenner) == 0 && i > 0) {
+            nachkomma = true;
+            i += trenner.size() - 1;
+            continue;
+        }
+        const char c = text[i];
+        if (c < '0' || c > '9' || __builtin_mul_overflow(d.m, 10, &d.m) || __builtin_add_overflow(d.m, c - '0', &d.m))
+            return std::nullopt;
+        d.k += nachkomma;
+    }
+    if (text.empty() || d.k > 2 * hoechsteStellen)
+        return std::nullopt;
+    d.m = negativ ? -d.m : d.m;
+    return d;
+}
+
+std::optional<Dezimal> mal(const std::optional<Dezimal>& a, const std::optional<Dezimal>& b)
+{
+    Dezimal p;
+    if (!a || !b || __builtin_mul_overflow(a->m, b->m, &p.m))
+        return std::nullopt;
+    p.k = a->k + b->k;
+    return p;
+}
+
+std::optional<Dezimal> plus(const std::optional<Dezimal>& a, const std::optional<Dezimal>& b)
+{
+    if (!a || !b)
+        return std::nullopt;
+    Dezimal x = *a;
+    Dezimal y = *b;
+    for (; x.k < y.k; ++x.k)
+        if (__builtin_mul_overflow(x.m, 10, &x.m))
+            return std::nullopt;
+    for (; y.k < x.k; ++y.k)
+        if (__builtin_mul_overflow(y.m, 10, &y.m))
+            return std::nullopt;
+    Dezimal s{0, x.k};
+    if (__builtin_add_overflow(x.m, y.m, &s.m))
+        return std::nullopt;
+    return s;
+}
+
+std::string ziffern(Betrag n)
+{
+    std::string text;
+    do {
+        text.insert(text.begin(), static_cast<char>('0' + static_cast<int>(n % 10)));
+        n /= 10;
+    } while (n > 0);
+    return text;
+}
+
+// The decimal rounded half up to the given places, as Formeltext::gerundet
+// writes a double: zeros dropped where the text is the exact value, kept
+// where it rounds.
+Gedruckt gerundet(const Dezimal& d, int stellen)
+{
+    const bool negativ = d.m < 0;
+    Betrag betrag = negativ ? -static_cast<Betrag>(d.m) : static_cast<Betrag>(d.m);
+    int k = d.k;
+    bool genau = true;
+    if (k > stellen) {
+        Betrag teiler = 1;
+        for (int i = stellen; i < k; ++i)
+            teiler *= 10;
+        const Betrag rest = betrag % teiler;
+        betrag = betrag / teiler + (2 * rest >= teiler);
+        genau = rest == 0;
+        k = stellen;
+    }
+    while (genau && k > 0 && betrag % 10 == 0) {
+        betrag /= 10;
+        --k;
+    }
+    const std::size_t nachkomma = static_cast<std::size_t>(k);
+    std::string ziffernfolge = ziffern(betrag);
+    if (ziffernfolge.size() <= nachkomma)
+        ziffernfolge = std::string(nachkomma + 1 - ziffernfolge.size(), '0') + ziffernfolge;
+    const std::string ganz = ziffernfolge.substr(0, ziffernfolge.size() - nachkomma);
+    const std::string teil = ziffernfolge.substr(ziffernfolge.size() - nachkomma);
+    // Appended piece by piece: GCC 12 at -O3 sees an overlap in an insert
+    // into the string that is none (-Wrestrict).
+    const bool vorzeichen = negativ && betrag != 0;
+    std::string text = vorzeichen ? "\u2212" : "";
+    std::string mitPunkt = vorzeichen ? "-" : "";
+    text += ganz;
+    mitPunkt += ganz;
+    if (nachkomma > 0) {
+        text += berichtstrenner;
+        text += teil;
+        mitPunkt += '.';
+        mitPunkt += teil;
+    }
+    return {text, Zahlwert(mitPunkt), genau};
+}
 
 // The window's figure for a value is what a reader gets from the printed one.
 bool passt(const Formeltext& f, const Gedruckt& gedruckt, double fenster)
@@ -15,22 +140,53 @@ bool passt(const Formeltext& f, const Gedruckt& gedruckt, double fenster)
 }
 
 // The value rounded to the fewest places from four on at which the printed
-// value passes; an exact one needs no more.
+// value passes; an exact one needs no more. Where the printed operands give
+// it as a decimal, that is rounded, else the pass's double.
 template <typename Pruefung>
-Gedruckt getragen(const Formeltext& f, double wert, Pruefung pruefung)
+Gedruckt getragen(const Formeltext& f, double wert, const std::optional<Dezimal>& genau, Pruefung pruefung)
 {
+    // A load that two places give exactly is printed as the window prints
+    // it, 3,80, in every line it recurs in.
+    const Gedruckt zwei = genau ? gerundet(*genau, 2) : f.gerundet(wert, 2);
+    if (zwei.genau && std::isfinite(wert))
+        return {f.last(zwei.wert), zwei.wert, true};
     Gedruckt gedruckt;
     for (int stellen = getrageneStellen; stellen <= hoechsteStellen; ++stellen) {
-        gedruckt = f.gerundet(wert, stellen);
+        gedruckt = genau ? gerundet(*genau, stellen) : f.gerundet(wert, stellen);
         if (gedruckt.genau || pruefung(gedruckt))
             break;
     }
     return gedruckt;
 }
 
+// The places a decimal needs, without zeros at its end.
+int stellenVon(Dezimal d)
+{
+    while (d.k > 0 && d.m % 10 == 0) {
+        d.m /= 10;
+        --d.k;
+    }
+    return d.k;
+}
+
 Gedruckt produkt(const Formeltext& f, const Gedruckt& mu, const Gedruckt& s0, double fenster)
 {
-    return getragen(f, mu.wert * s0.wert, [&](const Gedruckt& p) { return passt(f, p, fenster); });
+    const std::optional<Dezimal> last = gelesen(s0.text);
+    const std::optional<Dezimal> genau = mal(gelesen(mu.text), last);
+    // A product that needs no more places than its load is printed whole:
+    // 1 · 1,07749 = 1,07749, not ≈ 1,0775.
+    if (genau && stellenVon(*genau) <= last->k)
+        return getragen(f, mu.wert * s0.wert, genau, [](const Gedruckt&) { return false; });
+    return getragen(f, mu.wert * s0.wert, genau, [&](const Gedruckt& p) { return passt(f, p, fenster); });
+}
+
+// a0 + a1 · h + a2 · h² as the report prints it: h in km, the coefficients
+// per km and km².
+std::optional<Dezimal> parabel(const Formeltext& f, const Zonenbeiwerte& b, double h)
+{
+    const std::optional<Dezimal> km = gelesen(f.zahl(h, -3));
+    return plus(plus(gelesen(f.zahl(b.a0)), mal(gelesen(f.zahl(b.a1, 3)), km)),
+                mal(gelesen(f.zahl(b.a2, 6)), mal(km, km)));
 }
 
 } // namespace
@@ -55,14 +211,19 @@ Rechenkette Kette(const Berichtsinhalt& d)
             || passt(f, produkt(f, *k.mu2, s0, *d.weg.dach->mu2s0), *d.weg.dach->mu2s0);
     };
 
-    const Zonenrechnung* r = d.weg.zone ? &d.weg.zone->rechnung : nullptr;
+    const Zonenschritt* z = d.weg.zone ? &*d.weg.zone : nullptr;
+    const Zonenrechnung* r = z ? &z->rechnung : nullptr;
+    // The fixed value of zone C* is no formula's result: the double is it.
+    const std::optional<Dezimal> formel =
+        r && r->cStern != CSternRegel::fest ? parabel(f, r->beiwerte, z->h) : std::nullopt;
+    const std::optional<Dezimal> faktor = gelesen(f.zahl(cSternFaktor));
     if (r && r->cStern == CSternRegel::erhoeht) {
-        k.s0C = getragen(f, r->s0C, [&](const Gedruckt& s0C) {
-            return passtS0(getragen(f, cSternFaktor * s0C.wert, passtS0));
+        k.s0C = getragen(f, r->s0C, formel, [&](const Gedruckt& s0C) {
+            return passtS0(getragen(f, cSternFaktor * s0C.wert, mal(faktor, gelesen(s0C.text)), passtS0));
         });
-        k.s0 = getragen(f, cSternFaktor * k.s0C->wert, passtS0);
+        k.s0 = getragen(f, cSternFaktor * k.s0C->wert, mal(faktor, gelesen(k.s0C->text)), passtS0);
     } else {
-        k.s0 = getragen(f, r ? r->s0 : d.werte.s0, passtS0);
+        k.s0 = getragen(f, r ? r->s0 : d.werte.s0, formel, passtS0);
     }
 
     if (k.mu1)

@@ -22,17 +22,19 @@ struct Titelfeld {
     std::size_t zeilen; // 1 for a one-line entry
 };
 
-inline constexpr std::array<Titelfeld, 5> Titelfelder{{
+inline constexpr std::array<Titelfeld, 6> Titelfelder{{
     {"Projekt", "Projekt", 'P', &Titelblatt::projekt, 100, 1},
     {"Ort", "Ort", 'O', &Titelblatt::ort, 100, 1},
     {"Bauteil / Position", "Bauteil", 'i', &Titelblatt::bauteil, 100, 1},
     {"Bearbeiter", "Bearbeiter", 'e', &Titelblatt::bearbeiter, 100, 1},
+    {"Revision", "Revision", 'R', &Titelblatt::revision, 100, 1},
     {"Bemerkung", "Bemerkung", 'm', &Titelblatt::bemerkung, 500, 60},
 }};
 
 // The title block's four columns as shares of its width, row by row: a
 // field's label and entry, then one of the sheet's own entries (Titelangaben)
-// with its label.
+// with its label; where the fields outnumber those, the entry takes the
+// rest of its row.
 inline constexpr std::array<double, 4> Titelspalten{0.18, 0.30, 0.12, 0.40};
 
 // The title block as one text, for the page, which hands its dialog's

@@ -163,7 +163,7 @@ std::optional<std::string> last(const Formeltext& f, const std::string& name, do
     if (std::isinf(wert))
         return name + " = " + f.zahl(wert) + " ist keine endliche Zahl.";
     if (wert < 0)
-        return name + " = " + f.last(wert) + " kN/m² ist negativ.";
+        return name + " " + f.gleich(wert) + " kN/m² ist negativ.";
     return std::nullopt;
 }
 
@@ -176,7 +176,7 @@ std::optional<Fehllesung> zonenlesung(const Berichtsinhalt& d, const Formeltext&
     if (!d.zone.empty() && d.zone == d.zoneGetippt)
         return std::nullopt;
     return auswahl("Lastzone", d.zone, d.zoneGetippt,
-                   "Die Seehöhe wurde nicht gelesen; gerechnet ist mit s<sub>0</sub> = " + f.last(d.werte.s0)
+                   "Die Seehöhe wurde nicht gelesen; gerechnet ist mit s<sub>0</sub> " + f.gleich(d.werte.s0)
                        + " kN/m² aus einer früheren Berechnung.");
 }
 
@@ -216,9 +216,12 @@ Warnungen Warnen(const Berichtsinhalt& d)
         if (text)
             liste.push_back(std::move(*text));
     };
-    for (const std::optional<Fehllesung>& l : {zonenlesung(d, f), hoehenlesung(d, f), dachlesung(d), neigungslesung(d, f)})
+    const std::optional<Fehllesung> hoehe = hoehenlesung(d, f);
+    const std::optional<Fehllesung> neigung = neigungslesung(d, f);
+    for (const std::optional<Fehllesung>& l : {zonenlesung(d, f), hoehe, dachlesung(d), neigung})
         if (l)
             w.lesung.push_back(l->bericht);
+    w.feldgelesen = hoehe || neigung;
 
     if (d.weg.zone) {
         const double h = d.weg.zone->h;

@@ -10,6 +10,9 @@
 struct Warnungen {
     std::vector<std::string> lesung;
     std::vector<std::string> bereich;
+    // Whether a field's number is among the misread inputs, which the
+    // fields' reading rule under the inputs then explains.
+    bool feldgelesen = false;
 
     bool leer() const { return lesung.empty() && bereich.empty(); }
 };

@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -125,8 +126,9 @@ private:
 } // namespace
 
 // Every product and sum the report prints, over a grid of cases, re-computes
-// from its printed factors to within half a unit of its result's last digit;
-// each "≈" rounds the value before it.
+// from its printed factors as a pocket calculator does: each "=" gives the
+// value after it exactly, each "≈" rounds the value before it to within half
+// a unit of its last digit.
 class BerichtRasterTest : public QObject {
     Q_OBJECT
 
@@ -150,17 +152,27 @@ private slots:
         QTest::addColumn<QString>("hoehe");
         QTest::addColumn<int>("dach");
         QTest::addColumn<QString>("neigung");
-        const QStringList hoehen{"0", "100", "250", "450", "600", "700", "701", "714", "800", "1000", "1234.5",
-                                 "1500", "1850", "2200", "2500"};
-        const QStringList neigungen{"0", "5", "10", "10.5", "15", "20", "25.25", "30", "30.5", "37.7", "45",
-                                    "52.3", "59.9", "60", "75", "90"};
+        const QStringList hoehen{"-100", "0", "100", "250", "450", "600", "700", "701", "705", "714", "800", "1000",
+                                 "1234.5", "1500", "1850", "2200", "2500"};
+        const QStringList neigungen{"-31", "-5", "0", "5", "10", "10.5", "15", "20", "25.25", "30", "30.5", "37.7",
+                                    "45", "52.3", "59.9", "60", "75", "90"};
+        // Each zone and roof type at every altitude and at every pitch, the
+        // other input turning through its list.
+        QSet<QString> schon;
+        const auto fall = [&schon](int zone, const QString& hoehe, int dach, const QString& neigung) {
+            const QString name = QStringLiteral("zone%1-%2-m-dach%3-%4-grad").arg(zone).arg(hoehe).arg(dach).arg(neigung);
+            if (!schon.contains(name)) {
+                schon.insert(name);
+                QTest::newRow(qPrintable(name)) << zone << hoehe << dach << neigung;
+            }
+        };
         for (int zone = 0; zone < 5; ++zone)
-            for (int dach = 0; dach < 4; ++dach)
-                for (int i = 0; i < hoehen.size(); ++i) {
-                    const QString& neigung = neigungen[(i * 7 + zone + dach) % neigungen.size()];
-                    QTest::addRow("zone%d-%s-m-dach%d-%s-grad", zone, qPrintable(hoehen[i]), dach, qPrintable(neigung))
-                        << zone << hoehen[i] << dach << neigung;
-                }
+            for (int dach = 0; dach < 4; ++dach) {
+                for (int i = 0; i < hoehen.size(); ++i)
+                    fall(zone, hoehen[i], dach, neigungen[(i * 7 + zone + dach) % neigungen.size()]);
+                for (int i = 0; i < neigungen.size(); ++i)
+                    fall(zone, hoehen[(i * 5 + zone + dach) % hoehen.size()], dach, neigungen[i]);
+            }
     }
 
     void rechnetNach()
@@ -205,7 +217,12 @@ private slots:
                     const std::optional<double> b = rechts.wert();
                     if (!a || !b)
                         continue;
-                    const double toleranz = rechts.halbeEinheit().value_or(0) + 1e-9 * std::max(1.0, std::fabs(*a));
+                    // The calculator's own rounding in the last of its
+                    // sixteen digits, and no more where "=" claims the value.
+                    const double rauschen = 1e-12 * std::max(1.0, std::fabs(*a));
+                    const double toleranz = fugen[k] == QStringLiteral("=")
+                        ? rauschen
+                        : rechts.halbeEinheit().value_or(0) + rauschen;
                     QVERIFY2(std::fabs(*a - *b) <= toleranz,
                              qPrintable(QStringLiteral("%1 %2 %3: %4 statt %5").arg(glieder[k], fugen[k], glieder[k + 1])
                                             .arg(*a, 0, 'g', 17).arg(*b, 0, 'g', 17)));

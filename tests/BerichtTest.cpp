@@ -5,6 +5,7 @@
 #include "Berichtsfall.h"
 #include "Berichtshtml.h"
 #include "Druckdialog.h"
+#include "Titelfelder.h"
 
 #include <QContextMenuEvent>
 #include <QFile>
@@ -22,6 +23,7 @@
 #include <QTimer>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <optional>
 
 // The calculation report, as the main window hands it on and as it reads in
@@ -87,33 +89,52 @@ private:
         return offen;
     }
 
+    // Entries of the title block by the name of their field's control
+    // (Titelfeld::kennung).
+    using Eintraege = QMap<QString, QString>;
+
     // The dialog's fields, filled as a paste fills them (QTest types ASCII
     // only).
-    static void ausfuellen(Berichtsdialog* offen, const QStringList& eintraege)
+    static void ausfuellen(Berichtsdialog* offen, const Eintraege& eintraege)
     {
-        const char* namen[] = {"Projekt", "Ort", "Bauteil", "Bearbeiter"};
-        for (int i = 0; i < 4 && i < eintraege.size(); ++i) {
-            auto* feld = offen->findChild<QLineEdit*>(namen[i]);
-            feld->clear();
-            feld->insert(eintraege[i]);
-        }
-        if (eintraege.size() > 4) {
-            auto* bemerkung = offen->findChild<QPlainTextEdit*>("Bemerkung");
-            bemerkung->clear();
-            bemerkung->insertPlainText(eintraege[4]);
+        for (auto eintrag = eintraege.begin(); eintrag != eintraege.end(); ++eintrag) {
+            auto* feld = offen->findChild<QWidget*>(eintrag.key());
+            if (auto* zeile = qobject_cast<QLineEdit*>(feld)) {
+                zeile->clear();
+                zeile->insert(eintrag.value());
+            } else if (auto* text = qobject_cast<QPlainTextEdit*>(feld)) {
+                text->clear();
+                text->insertPlainText(eintrag.value());
+            } else {
+                qFatal("no field %s", qPrintable(eintrag.key()));
+            }
         }
     }
 
-    static const QStringList& titelblock()
+    static const Eintraege& titelblock()
     {
-        static const QStringList eintraege{"Wohnhaus Muster", "Innsbruck", "Dach, Pos. 1", "DI Erika Muster",
-                                           "Nachweis für den Bestand"};
+        static const Eintraege eintraege{{"Projekt", "Wohnhaus Muster"},
+                                         {"Ort", "Innsbruck"},
+                                         {"Bauteil", "Dach, Pos. 1"},
+                                         {"Bearbeiter", "DI Erika Muster"},
+                                         {"Revision", "B – Lastzone geprüft"},
+                                         {"Bemerkung", "Nachweis für den Bestand"}};
+        return eintraege;
+    }
+
+    // Only the Bearbeiter, the other fields emptied.
+    static Eintraege nurBearbeiter(const QString& bearbeiter)
+    {
+        Eintraege eintraege;
+        for (const Titelfeld& feld : Titelfelder)
+            eintraege[QString::fromUtf8(feld.kennung)] = QString();
+        eintraege[QStringLiteral("Bearbeiter")] = bearbeiter;
         return eintraege;
     }
 
     // OK in the title block dialog, by Enter in its first field, with the
     // given entries where there are some.
-    static void bestaetigen(const QStringList& eintraege = {})
+    static void bestaetigen(const Eintraege& eintraege = {})
     {
         Berichtsdialog* offen = dialog();
         ausfuellen(offen, eintraege);
@@ -121,7 +142,7 @@ private:
     }
 
     // Ctrl+S in the main window, as a user presses it, and OK in the dialog.
-    Berichtsinhalt speichern(const QStringList& eintraege = {})
+    Berichtsinhalt speichern(const Eintraege& eintraege = {})
     {
         gespeichert.reset();
         QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
@@ -188,47 +209,61 @@ private slots:
         QTest::addColumn<bool>("unterschreibbar");
         QTest::newRow("standardwerte") << 1 << "450" << 0 << "0" << ""
             << QStringList{"Lastzone B, mit der Seehöhe h in km:", "a0 = 1,75 kN/m²; a1 = −1,85 kN/m² je km; a2 = 3,75 kN/m² je km²; h = 0,45 km",
-                           "s0 = 1,75 − 1,85 · 0,45 + 3,75 · 0,45² = 1,6769 ≈ 1,68 kN/m²",
+                           "s0 = 1,75 − 1,85 · 0,45 + 3,75 · 0,45² ≈ 1,6769 ≈ 1,68 kN/m²",
                            "s = µ1 · s0 = 1 · 1,6769 = 1,6769 ≈ 1,68 kN/m²", "Pultdach mit α = 0°",
                            "Ende 2005 zurückgezogen", "ÖNORM EN 1991-1-3", "Ausgabe 1983", "Abschnitt 7.4.2",
-                           "gilt das Dach als Flachdach"}
-            << QStringList{} << QStringList{"1.6769", "1.68"} << true;
+                           "gilt das Dach als Flachdach",
+                           "Nicht erfasst sind Schneeanhäufungen an Höhensprüngen und vor Brüstungen oder Aufbauten, "
+                           "der Schneeüberhang an der Traufe, Lasten auf Schneefänge und Eislasten."}
+            << QStringList{} << QStringList{"1.6769", "1.68", "0,45² = 1,6769", "Die Felder lesen"} << true;
         QTest::newRow("cSternUeber700Satteldach45") << 3 << "800" << 1 << "45" << ""
             << QStringList{"h = 800 m > 700 m", "s0,C = 2,27 − 2,26 · 0,8 + 4,92 · 0,8² = 3,6108 kN/m²",
-                           "s0 = 1,2 · 3,6108 = 4,3330 ≈ 4,33 kN/m²", "Satteldach mit α = 45°: Bereich 30° < α < 60°",
+                           "s0 = 1,2 · 3,6108 ≈ 4,3330 ≈ 4,33 kN/m²", "Satteldach mit α = 45°: Bereich 30° < α < 60°",
                            "µ1 = (60 − α) / 30 = (60 − 45) / 30 = 0,5",
                            "µ2 = (60 − α) · 0,5 / 30 = (60 − 45) · 0,5 / 30 = 0,25",
-                           "bzw. µ2 · s0 = 0,25 · 4,3330 = 1,0833 ≈ 1,08 kN/m²", "Fußnote 1 der Tafel",
-                           "gerechnet ist mit dem ersten"}
-            << QStringList{} << QStringList{} << true;
+                           "bzw. µ2 · s0 = 0,25 · 4,3330 ≈ 1,0833 ≈ 1,08 kN/m²", "Fußnote 1 der Tafel",
+                           "Für µ2 nennt die Tafel zwei Werte", "gerechnet ist mit dem ersten"}
+            << QStringList{} << QStringList{"ohne Übergang"} << true;
+        // The fixed value in one form, wherever it stands.
+        QTest::newRow("cSternBis700EineForm") << 3 << "700" << 0 << "0" << ""
+            << QStringList{"Lastzone C*: bis 700 m fest 3,80 kN/m²", "h = 700 m ≤ 700 m: s0 = 3,80 kN/m²",
+                           "s = µ1 · s0 = 1 · 3,80 = 3,80 kN/m²"}
+            << QStringList{} << QStringList{"3,8 kN", "· 3,8 ", "ohne Übergang"} << true;
         QTest::newRow("cSternKnappUeber700") << 3 << "701" << 0 << "0" << ""
-            << QStringList{"Zwischen 700 m und etwa 714,44 m liegt der Wert unter 3,80 kN/m²; maßgebend ist der "
-                           "berechnete Wert."}
-            << QStringList{} << QStringList{"kein Rechenfehler"} << true;
+            << QStringList{"Zwischen 700 m und etwa 714,44 m liegt der berechnete Wert unter den 3,80 kN/m² von 700 m. "
+                           "Ob s0 ≈ 3,72 kN/m² oder 3,80 kN/m² angesetzt wird, entscheidet der Tragwerksplaner; die "
+                           "Zeilen unten rechnen mit dem berechneten Wert.",
+                           "Lastzone C*: bis 700 m fest 3,80 kN/m²"}
+            << QStringList{} << QStringList{"kein Rechenfehler", "maßgebend ist der berechnete", "3,8 kN"} << true;
+        // Above the altitude where the raised value is 3,80 again, the
+        // sheet has nothing to leave to the engineer.
+        QTest::newRow("cSternUeberDerLuecke") << 3 << "715" << 0 << "0" << ""
+            << QStringList{"s0 = 1,2 · 3,1693 ≈ 3,8032 ≈ 3,80 kN/m²"} << QStringList{}
+            << QStringList{"ohne Übergang", "Tragwerksplaner;"} << true;
         // Four places would round otherwise than the window: s0 and the
         // products carry more.
         QTest::newRow("sheddachProduktNichtDoppeltGerundet") << 0 << "450" << 3 << "45" << ""
             << QStringList{"= 1,09745 ≈ 1,10 kN/m²", "bzw. µ2 · s0 = 2 · 1,09745 = 2,1949 ≈ 2,19 kN/m²"}
             << QStringList{} << QStringList{"2,195 ≈"} << true;
         QTest::newRow("schneeregellastNichtDoppeltGerundet") << 0 << "131" << 0 << "0" << ""
-            << QStringList{"= 0,71498 ≈ 0,71 kN/m²"} << QStringList{} << QStringList{"0,715 ≈"} << true;
+            << QStringList{"≈ 0,71498 ≈ 0,71 kN/m²"} << QStringList{} << QStringList{"0,715 ≈", "0,131² = 0,71498"} << true;
         QTest::newRow("kehldachProduktNichtDoppeltGerundet") << 0 << "440" << 2 << "30" << ""
             << QStringList{"bzw. µ2 · s0 = 2 · 1,07749 = 2,15498 ≈ 2,15 kN/m²"} << QStringList{}
             << QStringList{"2,155 ≈"} << true;
         // Only the Pultdach is computed as the flat roof up to 5°.
         QTest::newRow("satteldachBisFuenfGradKeinFlachdach") << 1 << "450" << 1 << "5" << ""
-            << QStringList{"Lastfall 2: µ1 · s0 = 1,68 kN/m² auf der einen", "bzw. µ2 · s0 = 0,5 · 1,6769"}
+            << QStringList{"Lastfall 2: µ1 · s0 ≈ 1,68 kN/m² auf der einen", "bzw. µ2 · s0 = 0,5 · 1,6769"}
             << QStringList{} << QStringList{"Flachdach"} << true;
         QTest::newRow("tausenderpunktUndKomma") << 1 << "1.234" << 2 << "30,5" << ""
             << QStringList{"1,234 m", "30° (eingegeben „30,5“)", "µ2 = (α + 10) / 20 = (30 + 10) / 20 = 2",
-                           "in der Kehle"}
+                           "in der Kehle", "Die Felder lesen die Zahl am Anfang ihres Textes"}
             << QStringList{"Seehöhe: eingegeben „1.234“, gerechnet mit 1,234 m. Ist 1234 m gemeint, bitte ohne "
                            "Punkt eingeben.",
                            "Dachneigung: eingegeben „30,5“, gerechnet mit 30°. Ist 30,5° gemeint, bitte „30.5“ "
                            "eingeben"}
             << QStringList{"1.234 m", "30.5°"} << true;
         QTest::newRow("kehldachBis10LeereHoehe") << 0 << "" << 2 << "10" << ""
-            << QStringList{"0 m (Feld leer)", "dazu α ≤ 10° (Fußnote 2 der Tafel)", "µ2 = 1"}
+            << QStringList{"0 m (Feld leer)", "dazu α ≤ 10° (Fußnote 2 der Tafel)", "µ2 = 1", "Die Felder lesen"}
             << QStringList{"Seehöhe: Feld leer, gerechnet mit 0 m."} << QStringList{"Flachdach"} << true;
         QTest::newRow("ueberDemGrossglockner") << 1 << "4000" << 0 << "0" << ""
             << QStringList{}
@@ -237,9 +272,11 @@ private slots:
             << QStringList{} << false;
         QTest::newRow("unterNullSheddachNegativ") << 1 << "-100" << 3 << "-60" << ""
             << QStringList{"µ2 = (α + 30) / 30 = (−60 + 30) / 30 = −1",
-                           "s0 = 1,75 − 1,85 · (−0,1) + 3,75 · (−0,1)² = 1,9725 ≈ 1,97 kN/m²"}
+                           "s0 = 1,75 − 1,85 · (−0,1) + 3,75 · (−0,1)² = 1,9725 ≈ 1,97 kN/m²",
+                           "in jedem Shed von µ2 · s0 ≈ −1,97 kN/m² am Fuß der Dachfläche linear ansteigend auf "
+                           "µ1 · s0 ≈ 1,97 kN/m² am First."}
             << QStringList{"Seehöhe −100 m: unter dem Meeresspiegel.", "Dachneigung −60°: unter 0°.",
-                           "µ2 · s0 = −1,97 kN/m² ist negativ."}
+                           "µ2 · s0 ≈ −1,97 kN/m² ist negativ."}
             << QStringList{"bzw. -"} << false;
         QTest::newRow("unendlich") << 1 << "1e308" << 3 << "75" << ""
             << QStringList{"1e+308 m", "Schneeregellast = ∞ kN/m²", "nominelle Schneelast = — kN/m²",
@@ -255,11 +292,86 @@ private slots:
             << QStringList{"Seehöhe: eingegeben „" + QString(40, '9') + "…“ (1000000 Zeichen), eine Zahl jenseits "
                            "dessen, was der Rechner darstellt; gerechnet mit ∞ m."}
             << QStringList{} << false;
+        // What the load cases' words say, over every roof type at the
+        // pitches where its coefficients change, zone B at 450 m: s0 ≈ 1,68,
+        // 0,5 · s0 ≈ 0,84, 2 · s0 ≈ 3,35.
+        struct Wortlaut {
+            const char* name;
+            int dach;
+            const char* neigung;
+            QStringList erwartet;
+            QStringList fehlt;
+        };
+        const QString pult = QStringLiteral("gleichmäßig über die ganze Dachfläche.");
+        const QString sattel = QStringLiteral("Für µ2 nennt die Tafel zwei Werte");
+        const QString kehleGleich = QStringLiteral("Lastfall 1: µ1 · s0 = µ2 · s0 ≈ 1,68 kN/m² gleichmäßig über beide "
+                                                   "Dachseiten, von der Traufe bis in die Kehle.");
+        const QString kehleSteigt =
+            QStringLiteral(" an der Traufe linear ansteigend auf µ2 · s0 ≈ 3,35 kN/m² in der Kehle.");
+        const QString shedFaellt = QStringLiteral(" am Fuß der Dachfläche linear abfallend auf µ1 · s0 ");
+        const Wortlaut woerter[] = {
+            {"pultdach0", 0, "0", {"Lastfall 1: µ1 · s0 ≈ 1,68 kN/m² " + pult, "gilt das Dach als Flachdach"}, {"linear"}},
+            {"pultdach5", 0, "5", {"Lastfall 1: µ1 · s0 ≈ 1,68 kN/m² " + pult, "gilt das Dach als Flachdach"}, {"linear"}},
+            {"pultdach10", 0, "10", {"Lastfall 1: µ1 · s0 ≈ 1,68 kN/m² " + pult}, {"linear", "Flachdach"}},
+            {"pultdach30", 0, "30", {"Lastfall 1: µ1 · s0 ≈ 1,68 kN/m² " + pult}, {"linear", "Flachdach"}},
+            {"pultdach45", 0, "45", {"Lastfall 1: µ1 · s0 ≈ 0,84 kN/m² " + pult}, {"linear", "Flachdach"}},
+            {"pultdach60", 0, "60", {"Lastfall 1: µ1 · s0 = 0,00 kN/m² " + pult}, {"linear", "Flachdach"}},
+            {"pultdach90", 0, "90", {"Lastfall 1: µ1 · s0 = 0,00 kN/m² " + pult}, {"linear", "Flachdach"}},
+            {"pultdachUnterNull", 0, "-5", {"Lastfall 1: µ1 · s0 ≈ 1,68 kN/m² " + pult}, {"linear", "Flachdach"}},
+            {"satteldach0", 1, "0", {"Lastfall 2: µ1 · s0 ≈ 1,68 kN/m² auf der einen, µ2 · s0 ≈ 0,84 kN/m²", sattel},
+             {"linear", "Flachdach"}},
+            {"satteldach5", 1, "5", {"µ2 · s0 ≈ 0,84 kN/m² auf der anderen Dachhälfte", sattel}, {"linear"}},
+            {"satteldach10", 1, "10", {"µ2 · s0 ≈ 0,84 kN/m² auf der anderen Dachhälfte", sattel}, {"linear"}},
+            {"satteldach30", 1, "30", {"µ2 · s0 ≈ 0,84 kN/m² auf der anderen Dachhälfte", sattel}, {"linear"}},
+            {"satteldach45", 1, "45",
+             {"Lastfall 2: µ1 · s0 ≈ 0,84 kN/m² auf der einen, µ2 · s0 ≈ 0,42 kN/m²", sattel}, {"linear"}},
+            {"satteldach60", 1, "60", {"Lastfall 1: µ1 · s0 = 0,00 kN/m² auf beiden Dachhälften."},
+             {"linear", sattel, "gerechnet ist mit dem ersten"}},
+            {"satteldach90", 1, "90", {"Lastfall 1: µ1 · s0 = 0,00 kN/m² auf beiden Dachhälften."},
+             {"linear", sattel, "gerechnet ist mit dem ersten"}},
+            {"satteldachUnterNull", 1, "-5", {"µ2 · s0 ≈ 0,84 kN/m² auf der anderen Dachhälfte", sattel}, {"linear"}},
+            {"kehldach0", 2, "0", {kehleGleich}, {"linear", "ansteigend"}},
+            {"kehldach5", 2, "5", {kehleGleich}, {"linear", "ansteigend"}},
+            {"kehldach10", 2, "10", {kehleGleich}, {"linear", "ansteigend"}},
+            {"kehldach30", 2, "30", {"Lastfall 1: von µ1 · s0 ≈ 1,68 kN/m²" + kehleSteigt}, {"gleichmäßig", "abfallend"}},
+            {"kehldach45", 2, "45", {"Lastfall 1: von µ1 · s0 ≈ 0,84 kN/m²" + kehleSteigt}, {"gleichmäßig", "abfallend"}},
+            {"kehldach60", 2, "60", {"Lastfall 1: von µ1 · s0 = 0,00 kN/m²" + kehleSteigt}, {"gleichmäßig", "abfallend"}},
+            {"kehldach90", 2, "90", {"Lastfall 1: von µ1 · s0 = 0,00 kN/m²" + kehleSteigt}, {"gleichmäßig", "abfallend"}},
+            {"kehldachUnterNull", 2, "-5", {kehleGleich}, {"linear", "ansteigend"}},
+            {"sheddach0", 3, "0",
+             {"Lastfall 1: µ1 · s0 = µ2 · s0 ≈ 1,68 kN/m² gleichmäßig über jedes Shed, vom Fuß der Dachfläche bis zum "
+              "First."},
+             {"linear", "abfallend"}},
+            {"sheddach5", 3, "5", {"in jedem Shed von µ2 · s0 ≈ 1,96 kN/m²" + shedFaellt + "≈ 1,68 kN/m² am First."},
+             {"gleichmäßig", "ansteigend"}},
+            {"sheddach10", 3, "10", {"in jedem Shed von µ2 · s0 ≈ 2,24 kN/m²" + shedFaellt + "≈ 1,68 kN/m² am First."},
+             {"gleichmäßig", "ansteigend"}},
+            {"sheddach30", 3, "30", {"in jedem Shed von µ2 · s0 ≈ 3,35 kN/m²" + shedFaellt + "≈ 1,68 kN/m² am First."},
+             {"gleichmäßig", "ansteigend"}},
+            {"sheddach45", 3, "45", {"in jedem Shed von µ2 · s0 ≈ 3,35 kN/m²" + shedFaellt + "≈ 0,84 kN/m² am First."},
+             {"gleichmäßig", "ansteigend"}},
+            {"sheddach60", 3, "60", {"in jedem Shed von µ2 · s0 ≈ 3,35 kN/m²" + shedFaellt + "= 0,00 kN/m² am First."},
+             {"gleichmäßig", "ansteigend"}},
+            {"sheddach90", 3, "90", {"in jedem Shed von µ2 · s0 ≈ 3,35 kN/m²" + shedFaellt + "= 0,00 kN/m² am First."},
+             {"gleichmäßig", "ansteigend"}},
+            // Below 0° the load rises from the foot to the ridge.
+            {"sheddachUnterNull", 3, "-5",
+             {"in jedem Shed von µ2 · s0 ≈ 1,40 kN/m² am Fuß der Dachfläche linear ansteigend auf µ1 · s0 ≈ 1,68 kN/m² "
+              "am First."},
+             {"gleichmäßig", "abfallend"}},
+        };
+        for (const Wortlaut& w : woerter) {
+            const bool unterNull = QString::fromLatin1(w.neigung).startsWith('-');
+            QTest::newRow(w.name) << 1 << "450" << w.dach << w.neigung << ""
+                << w.erwartet
+                << (unterNull ? QStringList{QStringLiteral("Dachneigung −5°: unter 0°.")} : QStringList{})
+                << w.fehlt + QStringList{QStringLiteral("Die Felder lesen")} << !unterNull;
+        }
         QTest::newRow("zoneUeberschrieben") << 1 << "450" << 0 << "0" << "Lastzone E"
             << QStringList{}
             << QStringList{"Lastzone: eingegeben „Lastzone E“, gerechnet mit „Lastzone B“, dem gewählten Eintrag "
                            "der Liste."}
-            << QStringList{} << true;
+            << QStringList{"Die Felder lesen"} << true;
     }
 
     // Each report is one page with its fonts embedded: the title block with
@@ -294,7 +406,10 @@ private slots:
         const int n = seiten.captured(1).toInt();
         QVERIFY2(info.contains(QRegularExpression(QStringLiteral("\\nPage size: +595(\\.\\d+)? x 84[12](\\.\\d+)? pts \\(A4\\)"))),
                  qPrintable(info));
-        QVERIFY(info.contains(QRegularExpression(QStringLiteral("(^|\\n)Title: +Schneelast nach ÖNORM B 4013 – "))));
+        // The title names the roof type as the sheet does, one roof.
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("(^|\\n)Title: +Schneelast nach ÖNORM B 4013 – Lastzone "
+                                                                 "[^\\n]*, (Pultdach|Satteldach|Kehldach|Sheddach), "))),
+                 qPrintable(info));
         QVERIFY2(info.contains(QRegularExpression(QStringLiteral("\\nAuthor: +DI Erika Muster\\n"))), qPrintable(info));
         const QStringList schriften = lies(QStringLiteral("pdffonts"), {datei}).split('\n', Qt::SkipEmptyParts).mid(2);
         QVERIFY(!schriften.isEmpty());
@@ -341,7 +456,7 @@ private slots:
         fenster->combo(1)->setCurrentIndex(-1);
         const QString alles = text(schreibe(BerichtPdf(speichern()), QStringLiteral("behalten.pdf"))).replace('\n', ' ');
         for (const char* teil : {"Keine Lastzone gewählt", "Keine Dachform gewählt", "nicht gelesen",
-                                 "aus einer früheren Berechnung", "s0 = 2,25 kN/m²"})
+                                 "aus einer früheren Berechnung", "s0 ≈ 2,2493 ≈ 2,25 kN/m²"})
             QVERIFY2(alles.contains(QString::fromUtf8(teil)), teil);
         QVERIFY(alles.contains(imBericht(fenster->label1(5)->text()).simplified()));
     }
@@ -455,10 +570,10 @@ private slots:
         Berichtsdialog* offen = dialog();
         QCOMPARE(offen->windowTitle(), QStringLiteral("Bericht"));
         const Titelblatt t = offen->titelblatt();
-        QCOMPARE(QStringList({QString::fromStdString(t.projekt), QString::fromStdString(t.ort),
-                              QString::fromStdString(t.bauteil), QString::fromStdString(t.bearbeiter),
-                              QString::fromStdString(t.bemerkung)}),
-                 titelblock());
+        Eintraege behalten;
+        for (const Titelfeld& feld : Titelfelder)
+            behalten[QString::fromUtf8(feld.kennung)] = QString::fromStdString(t.*feld.eintrag);
+        QCOMPARE(behalten, titelblock());
         QTest::keyClick(offen, Qt::Key_Escape);
         QVERIFY(!gedruckt);
         QCOMPARE(QString::fromStdString(GemerkterBearbeiter()), QStringLiteral("DI Erika Muster"));
@@ -471,7 +586,7 @@ private slots:
     {
         if (!qEnvironmentVariableIsSet("SCHNEELAST_ZWEI_LAEUFE"))
             QSKIP("runs as BerichtBearbeiterMerken");
-        speichern({"", "", "", "Ing. Zweiter Lauf"});
+        speichern(nurBearbeiter(QStringLiteral("Ing. Zweiter Lauf")));
     }
 
     void bearbeiterErinnern()
@@ -513,7 +628,7 @@ private slots:
             QSKIP("needs poppler-utils");
         QFETCH(QString, bearbeiter);
         QFETCH(QString, autor);
-        const Berichtsinhalt daten = speichern({"", "", "", bearbeiter});
+        const Berichtsinhalt daten = speichern(nurBearbeiter(bearbeiter));
         QCOMPARE(QString::fromStdString(daten.titel.bearbeiter), bearbeiter);
         const QString datei = schreibe(BerichtPdf(daten), QStringLiteral("metadaten.pdf"));
         const QString info = lies(QStringLiteral("pdfinfo"), {datei});
@@ -548,48 +663,53 @@ private slots:
     // for, the dialog says under the field as it is typed, before OK.
     void dialogSagtWasNichtGedrucktWird_data()
     {
-        QTest::addColumn<int>("feld");
+        QTest::addColumn<QString>("feld");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("hinweis");
-        QTest::newRow("passt") << 0 << QString(100, 'x') << "";
-        QTest::newRow("projektZuLang") << 0 << QString(130, 'x')
+        QTest::newRow("passt") << QStringLiteral("Projekt") << QString(100, 'x') << "";
+        QTest::newRow("projektZuLang") << QStringLiteral("Projekt") << QString(130, 'x')
                                        << "Nicht gedruckt: 30 Zeichen am Ende; das Blatt nimmt 100 Zeichen.";
-        QTest::newRow("bearbeiterEinZeichen") << 3 << QString(101, QChar(0xE4))
+        QTest::newRow("revisionZuLang") << QStringLiteral("Revision") << QString(104, 'r')
+                                        << "Nicht gedruckt: 4 Zeichen am Ende; das Blatt nimmt 100 Zeichen.";
+        QTest::newRow("bearbeiterEinZeichen") << QStringLiteral("Bearbeiter") << QString(101, QChar(0xE4))
                                               << "Nicht gedruckt: 1 Zeichen am Ende; das Blatt nimmt 100 Zeichen.";
-        QTest::newRow("kyrillischOhneSchrift") << 1 << QStringLiteral("Дом Graz")
+        QTest::newRow("kyrillischOhneSchrift") << QStringLiteral("Ort") << QStringLiteral("Дом Graz")
                                                << "Ohne Schriftzeichen: 3 Zeichen („Д“ „о“ „м“), die das Blatt als "
                                                   "leere Kästchen zeigt.";
-        QTest::newRow("zuLangUndOhneSchrift") << 0 << QString(100, 'x') + QStringLiteral("😀")
+        QTest::newRow("zuLangUndOhneSchrift") << QStringLiteral("Projekt") << QString(100, 'x') + QStringLiteral("😀")
                                               << "Nicht gedruckt: 1 Zeichen am Ende; das Blatt nimmt 100 Zeichen. "
                                                  "Ohne Schriftzeichen: 1 Zeichen („😀“), die das Blatt als leere "
                                                  "Kästchen zeigt.";
-        QTest::newRow("sechzigZeilen") << 4 << QStringList(60, QString(500, 'z')).join('\n') + "\n\n" << "";
-        QTest::newRow("dreiundsechzigZeilen") << 4 << QStringList(63, QStringLiteral("Zeile")).join('\n')
+        const QString bemerkung = QStringLiteral("Bemerkung");
+        QTest::newRow("sechzigZeilen") << bemerkung << QStringList(60, QString(500, 'z')).join('\n') + "\n\n" << "";
+        QTest::newRow("dreiundsechzigZeilen") << bemerkung << QStringList(63, QStringLiteral("Zeile")).join('\n')
                                               << "Nicht gedruckt: 3 Zeilen; das Blatt nimmt 60 Zeilen zu je 500 Zeichen.";
-        QTest::newRow("langeZeilen") << 4 << QString(510, 'z') + '\n' + QString(505, 'z') + "\n7" + QString(59, '\n') + "8"
+        QTest::newRow("langeZeilen") << bemerkung
+                                     << QString(510, 'z') + '\n' + QString(505, 'z') + "\n7" + QString(59, '\n') + "8"
                                      << "Nicht gedruckt: 2 Zeilen und 15 Zeichen an Zeilenenden; das Blatt nimmt 60 "
                                         "Zeilen zu je 500 Zeichen.";
     }
 
     void dialogSagtWasNichtGedrucktWird()
     {
-        QFETCH(int, feld);
+        QFETCH(QString, feld);
         QFETCH(QString, text);
         QFETCH(QString, hinweis);
         QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
         Berichtsdialog* offen = dialog();
-        QStringList eintraege(5, QString());
+        Eintraege eintraege = nurBearbeiter(QString());
         eintraege[feld] = text;
         ausfuellen(offen, eintraege);
-        const char* namen[] = {"Projekt", "Ort", "Bauteil", "Bearbeiter", "Bemerkung"};
-        auto* note = offen->findChild<QLabel*>(QString::fromLatin1(namen[feld]) + QStringLiteral("Ungedruckt"));
+        auto* note = offen->findChild<QLabel*>(feld + QStringLiteral("Ungedruckt"));
         QVERIFY(note);
         QCOMPARE(note->text(), hinweis);
         QCOMPARE(note->isVisible(), !hinweis.isEmpty());
-        QCOMPARE(offen->findChild<QWidget*>(namen[feld])->accessibleDescription(), hinweis);
+        QCOMPARE(offen->findChild<QWidget*>(feld)->accessibleDescription(), hinweis);
         const Titelblatt t = offen->titelblatt();
-        const std::string* alle[] = {&t.projekt, &t.ort, &t.bauteil, &t.bearbeiter, &t.bemerkung};
-        QCOMPARE(QString::fromStdString(*alle[feld]), text);
+        const auto titelfeld = std::find_if(Titelfelder.begin(), Titelfelder.end(),
+                                            [&feld](const Titelfeld& f) { return feld == QString::fromUtf8(f.kennung); });
+        QVERIFY(titelfeld != Titelfelder.end());
+        QCOMPARE(QString::fromStdString(t.*titelfeld->eintrag), text);
         QTest::keyClick(offen, Qt::Key_Escape);
     }
 
@@ -614,7 +734,7 @@ private slots:
         }
         gespeichert.reset();
         QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
-        bestaetigen({"", "", "", "Ing. Ohne Einstellungen"});
+        bestaetigen(nurBearbeiter(QStringLiteral("Ing. Ohne Einstellungen")));
         QVERIFY(!gespeichert);
         auto* hinweis = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         QVERIFY(hinweis && QTest::qWaitForWindowActive(hinweis));

@@ -79,4 +79,28 @@ TEST(Formeltext, SetztWahreMinuszeichenUndKlammern)
     EXPECT_EQ(Minuszeichen("1e-07"), "1e−07");
 }
 
+
+// A load at the window's two places after "=" only where they are its
+// value.
+struct Gleich {
+    const char* name;
+    double wert;
+    const char* text;
+};
+
+class LastMitZeichen : public testing::TestWithParam<Gleich> {};
+
+TEST_P(LastMitZeichen, GleichNurWoGenau)
+{
+    EXPECT_EQ(Formeltext(",").gleich(GetParam().wert), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lasten, LastMitZeichen, testing::Values(
+    Gleich{"zweiStellen", 3.8, "= 3,80"},
+    Gleich{"null", 0, "= 0,00"},
+    Gleich{"gerundet", 1.676875, "≈ 1,68"},
+    Gleich{"negativGerundet", -0.0558958, "≈ −0,06"},
+    Gleich{"negativGenau", -1.5, "= −1,50"}),
+    [](const testing::TestParamInfo<Gleich>& info) { return std::string(info.param.name); });
+
 } // namespace

@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(Eingaben, WarnungenFuer, testing::Values(
     Fall{"unterDemMeer", 1, "-0.5", 0, "0", "Seehöhe −0,5 m: unter dem Meeresspiegel."},
     Fall{"steilerAlsSenkrecht", 1, "450", 2, "90.5", "Dachneigung 90,5°: über 90°."},
     Fall{"negativeLast", 1, "450", 3, "-31",
-         "Dachneigung −31°: unter 0°. | Die Last µ<sub>2</sub> · s<sub>0</sub> = −0,06 kN/m² ist negativ."},
+         "Dachneigung −31°: unter 0°. | Die Last µ<sub>2</sub> · s<sub>0</sub> ≈ −0,06 kN/m² ist negativ."},
     Fall{"ohneLastzone", -1, "450", 0, "0",
          "Lastzone: keine gewählt. Die Seehöhe wurde nicht gelesen; gerechnet ist mit s<sub>0</sub> = 0,00 kN/m² aus "
          "einer früheren Berechnung."},

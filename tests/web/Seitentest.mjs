@@ -211,7 +211,8 @@ async function sprache(browser, motor, adresse, code, komma) {
   // The report: the title block, then the PDF, saved or opened to be
   // printed, and the sheet on the screen.
   const eintraege = [['projekt', 'Wohnhaus Muster'], ['ort', 'Innsbruck'], ['bauteil', 'Dach, Pos. 1'],
-                     ['bearbeiter', 'DI Erika Muster'], ['bemerkung', 'Nachweis für den Bestand']];
+                     ['bearbeiter', 'DI Erika Muster'], ['revision', 'B – Lastzone geprüft'],
+                     ['bemerkung', 'Nachweis für den Bestand']];
   await seite.select('#zone', 'Lastzone C*');
   await tippe(seite, '#hoehe', '1.234');
   await seite.select('#dach', 'Kehldächer');
@@ -314,8 +315,8 @@ async function sprache(browser, motor, adresse, code, komma) {
   await bereit(seite, adresse);
   await seite.click('#bericht');
   await seite.waitForSelector('#berichtsdialog[open]');
-  assert.deepEqual(await seite.$$eval('#berichtsdialog input', (e) => e.map((f) => f.value)),
-                   ['', '', '', 'DI Erika Muster']);
+  assert.deepEqual(await seite.$$eval('#berichtsdialog input', (e) => e.map((f) => [f.id, f.value])),
+                   [['projekt', ''], ['ort', ''], ['bauteil', ''], ['bearbeiter', 'DI Erika Muster'], ['revision', '']]);
   // The window's defaults with the same title block: the comparison case of
   // one page, downloaded as the first.
   for (const [feld, text] of eintraege.filter(([feld]) => feld !== 'bearbeiter'))
