@@ -942,7 +942,7 @@ private slots:
         QTest::addColumn<QString>("neigung");
         // What the zone list's field shows, typed over, where it is not the entry.
         QTest::addColumn<QString>("zonentext");
-        QTest::addColumn<QStringList>("eintraege");
+        QTest::addColumn<Eintraege>("eintraege");
         // What the sheet shows of the case the row is named for.
         QTest::addColumn<QString>("merkmal");
         const QString wort = QStringLiteral("Schneelast über dem Gründach ");
@@ -951,18 +951,20 @@ private slots:
         for (int zeile = 1; zeile <= 40; ++zeile)
             bemerkung << QStringLiteral("%1. ").arg(zeile) + wort.repeated(6).trimmed();
         QTest::newRow("kurz") << 1 << "450" << 0 << "0" << "" << titelblock() << "Aufgestellt";
-        QTest::newRow("lang") << 3 << "800" << 1 << "45" << ""
-                              << QStringList{lang, lang, lang, lang, bemerkung.join('\n')} << "Seite 2 von";
+        Eintraege lange;
+        for (const Titelfeld& feld : Titelfelder)
+            lange[QString::fromUtf8(feld.kennung)] = feld.zeilen == 1 ? lang : bemerkung.join('\n');
+        QTest::newRow("lang") << 3 << "800" << 1 << "45" << "" << lange << "Seite 2 von";
         QTest::newRow("warnungen") << 1 << "1.234" << 2 << "30,5" << "Lastzone E" << titelblock() << "Achtung";
         QTest::newRow("unwirklich") << 1 << "4000" << 0 << "0" << "" << titelblock()
                                     << "Dieses Blatt ist weder zu prüfen noch zu unterschreiben.";
         QTest::newRow("unendlich") << 1 << "1e308" << 3 << "75" << "" << titelblock()
                                    << "nominelle Schneelast = — kN/m²";
-        QTest::newRow("ohneTitelblock") << 1 << "450" << 0 << "0" << "" << QStringList(5, QString()) << "Aufgestellt";
+        QTest::newRow("ohneTitelblock") << 1 << "450" << 0 << "0" << "" << nurBearbeiter(QString()) << "Aufgestellt";
         // Pasted with its line breaks: the XMP would read the carriage
         // return as a line feed, unlike the document information.
         QTest::newRow("bearbeiterMitZeilenumbruch")
-            << 1 << "450" << 0 << "0" << "" << QStringList{"", "", "", "Ing. A\rB\r\nC"} << "Aufgestellt";
+            << 1 << "450" << 0 << "0" << "" << nurBearbeiter(QStringLiteral("Ing. A\rB\r\nC")) << "Aufgestellt";
     }
 
     void archivfaelle()
@@ -975,7 +977,7 @@ private slots:
         QFETCH(int, dach);
         QFETCH(QString, neigung);
         QFETCH(QString, zonentext);
-        QFETCH(QStringList, eintraege);
+        QFETCH(Eintraege, eintraege);
         QFETCH(QString, merkmal);
         fenster->combo(1)->setCurrentIndex(zone);
         fenster->combo(2)->setCurrentIndex(dach);

@@ -107,6 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
               .ort = "afDLgixRrQ",
               .bauteil = "GxdFGiUiSqhjKsuhrLq",
               .bearbeiter = "b",
+              .revision = {},
               .bemerkung = "IzKe"},
              {2026, 12, 31, 23, 30, 0}}),
     [](const testing::TestParamInfo<Fall>& info) { return info.param.name; });

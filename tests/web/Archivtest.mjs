@@ -19,19 +19,22 @@ const archiv = path.resolve(process.argv[3] ?? 'build-wasm/archiv');
 const zeitzonen = readFileSync(path.join(hier, '..', 'zeitzonen.txt'), 'utf8').split('\n')
   .filter((zeile) => zeile && !zeile.startsWith('#'));
 
-const titelblock = ['Wohnhaus Muster', 'Innsbruck', 'Dach, Pos. 1', 'DI Erika Muster', 'Nachweis für den Bestand'];
+// The title block by the dialog's fields.
+const titelblock = { projekt: 'Wohnhaus Muster', ort: 'Innsbruck', bauteil: 'Dach, Pos. 1', bearbeiter: 'DI Erika Muster',
+                     revision: 'B – Lastzone geprüft', bemerkung: 'Nachweis für den Bestand' };
 const wort = 'Schneelast über dem Gründach ';
 const lang = wort.repeat(4).slice(0, 100);
 const bemerkung = Array.from({ length: 40 }, (_, i) => `${i + 1}. ${wort.repeat(6).trim()}`).join('\n');
+const lange = Object.fromEntries(Object.keys(titelblock).map((id) => [id, id === 'bemerkung' ? bemerkung : lang]));
 // The list entries by index, the fields as typed, the title block, and what
 // the sheet shows of the case the row is named for.
 const faelle = {
   kurz: [1, '450', 0, '0', titelblock, 'Aufgestellt'],
-  lang: [3, '800', 1, '45', [lang, lang, lang, lang, bemerkung], 'Seite 2 von'],
+  lang: [3, '800', 1, '45', lange, 'Seite 2 von'],
   warnungen: [1, '1.234', 2, '30,5', titelblock, 'Achtung'],
   unwirklich: [1, '4000', 0, '0', titelblock, 'Dieses Blatt ist weder zu prüfen noch zu unterschreiben.'],
   unendlich: [1, '1e308', 3, '75', titelblock, 'nominelle Schneelast = — kN/m²'],
-  ohneTitelblock: [1, '450', 0, '0', ['', '', '', '', ''], 'Aufgestellt'],
+  ohneTitelblock: [1, '450', 0, '0', {}, 'Aufgestellt'],
 };
 
 const motoren = {
@@ -73,11 +76,10 @@ async function bericht(seite, [zone, hoehe, dach, neigung, eintraege, merkmal], 
   await seite.waitForSelector('#berichtsdialog[open]');
   // Pasted, as QTest's window tests fill the desktop's dialog.
   await seite.evaluate((texte) => {
-    ['projekt', 'ort', 'bauteil', 'bearbeiter', 'bemerkung'].forEach((id, i) => {
-      const feld = document.getElementById(id);
-      feld.value = texte[i];
+    for (const feld of document.querySelectorAll('#berichtsdialog input, #berichtsdialog textarea')) {
+      feld.value = texte[feld.id] ?? '';
       feld.dispatchEvent(new Event('input'));
-    });
+    }
   }, eintraege);
   await seite.click('#projekt');
   await seite.keyboard.press('Enter');
