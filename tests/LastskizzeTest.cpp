@@ -6,8 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
-#include <regex>
 #include <string>
 
 namespace {
@@ -95,12 +95,20 @@ TEST_P(Skizzen, ZeigenDieNeigung)
 
         // The browser's sketch has the same outline, to its one decimal.
         const std::string svg = LastskizzeSvg(d, l.nummer);
-        const std::regex linie(R"re(<line x1="([-0-9.]+)" y1="([-0-9.]+)" x2="([-0-9.]+)" y2="([-0-9.]+)")re"
-                               R"re( stroke="#000" stroke-width="1.2"/>)re");
+        // The roof's lines are the ones of its stroke width. Read by hand:
+        // std::regex trips GCC 12's uninitialised-use warning under the
+        // sanitizers.
         std::size_t linien = 0;
-        for (auto i = std::sregex_iterator(svg.begin(), svg.end(), linie); i != std::sregex_iterator(); ++i, ++linien) {
-            const double dx = std::stod((*i)[3]) - std::stod((*i)[1]);
-            const double dy = std::stod((*i)[4]) - std::stod((*i)[2]);
+        for (std::size_t von = svg.find("<line "); von != std::string::npos; von = svg.find("<line ", von + 1)) {
+            const std::string element = svg.substr(von, svg.find('>', von) - von);
+            if (element.find(R"( stroke="#000" stroke-width="1.2"/)") == std::string::npos)
+                continue;
+            const auto wert = [&element](const char* name) {
+                return std::stod(element.substr(element.find(std::string(" ") + name + "=\"") + std::strlen(name) + 3));
+            };
+            ++linien;
+            const double dx = wert("x2") - wert("x1");
+            const double dy = wert("y2") - wert("y1");
             if (!fall.schematisch && std::hypot(dx, dy) > 20) {
                 EXPECT_NEAR(grad(dx, dy), std::fabs(alpha), 0.5);
             }
