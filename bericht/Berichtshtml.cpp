@@ -676,7 +676,9 @@ std::string ohneSchrift(std::string_view eintrag)
     bool mehr = false;
     for (std::size_t i = 0; i < eintrag.size();) {
         const std::size_t von = i;
-        if (Druckbar(Zeichen(eintrag, i)))
+        const char32_t c = Zeichen(eintrag, i);
+        // Printed as the white square, that is: not a hyphen for Word's.
+        if (Druckbar(c) || Druckzeichen(c) != leeresKaestchen)
             continue;
         ++wie;
         const std::string zeichen(eintrag.substr(von, i - von));

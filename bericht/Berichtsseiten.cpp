@@ -2,6 +2,7 @@
 
 #include "Berichtshtml.h"
 #include "Html.h"
+#include "Schriftzeichen.h"
 #include "Lastskizze.h"
 #include "Titelfelder.h"
 
@@ -336,7 +337,7 @@ std::vector<Wort> woerter(const Absatz& a)
             woerter.push_back({{}, 0, false, true});
             neuesWort = true;
         }
-        std::string text = s.text;
+        std::string text = Druckfassung(s.text);
         if (!a.zeilen) {
             for (char& c : text)
                 if (c == '\n' || c == '\t' || c == '\r')

@@ -12,6 +12,9 @@ std::string Html(std::string_view text);
 std::u32string Zeichen(std::string_view text);
 char32_t Zeichen(std::string_view text, std::size_t& i);
 
+// A character in UTF-8.
+std::string Utf8(char32_t zeichen);
+
 // The characters of a UTF-8 text: code points, not bytes.
 std::size_t Zeichenzahl(std::string_view text);
 

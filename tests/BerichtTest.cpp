@@ -963,6 +963,14 @@ private slots:
         QTest::newRow("ohneTitelblock") << 1 << "450" << 0 << "0" << "" << nurBearbeiter(QString()) << "Aufgestellt";
         // Pasted with its line breaks: the XMP would read the carriage
         // return as a line feed, unlike the document information.
+        // Characters the faces lack, pasted from a word processor or a PDF:
+        // a code without a glyph leaves the file no PDF/A, so the sheet
+        // prints the white square, and Word's non-breaking hyphen a hyphen.
+        Eintraege fremd = nurBearbeiter(QStringLiteral("Ing. Müller\u001ELüdenscheidt"));
+        fremd[QStringLiteral("Projekt")] = QStringLiteral("Wohnhaus Жуков \u6F22 \uFB01rst \u2713");
+        fremd[QStringLiteral("Bemerkung")] = QStringLiteral("Zeile\u000BWeiter\u0001");
+        QTest::newRow("zeichenOhneSchrift") << 1 << "450" << 0 << "0" << "" << fremd
+                                            << "Wohnhaus □□□□□ □ □rst □";
         QTest::newRow("bearbeiterMitZeilenumbruch")
             << 1 << "450" << 0 << "0" << "" << nurBearbeiter(QStringLiteral("Ing. A\rB\r\nC")) << "Aufgestellt";
     }

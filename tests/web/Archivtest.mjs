@@ -35,6 +35,9 @@ const faelle = {
   unwirklich: [1, '4000', 0, '0', titelblock, 'Dieses Blatt ist weder zu prüfen noch zu unterschreiben.'],
   unendlich: [1, '1e308', 3, '75', titelblock, 'nominelle Schneelast = — kN/m²'],
   ohneTitelblock: [1, '450', 0, '0', {}, 'Aufgestellt'],
+  // Characters the faces lack: the sheet prints the white square.
+  zeichenOhneSchrift: [1, '450', 0, '0', { projekt: 'Wohnhaus Жуков \u6F22 \uFB01rst \u2713',
+                                           bearbeiter: 'Ing. Müller\u001ELüdenscheidt' }, 'Wohnhaus □□□□□ □ □rst □'],
 };
 
 const motoren = {
