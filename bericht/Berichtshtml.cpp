@@ -150,12 +150,20 @@ std::string schneeregellast(const Berichtsinhalt& d, const Formeltext& f, const 
     // Which of the two values a roof just above 700 m takes, the standard
     // does not say; the sheet names both and leaves it to the engineer.
     const double wieder = cSternWiederFest(r.beiwerte);
-    if (z.h < wieder)
+    if (z.h < wieder) {
+        // The computed value as the chain carries it, or with as many more
+        // places as show it below the fixed one: 3,79998, where the chain
+        // carries 3,8000 and two places give 3,80.
+        Gedruckt unter = s0;
+        for (int stellen = 5; unter.wert >= cSternFest && stellen <= 15; ++stellen)
+            unter = f.gerundet(r.s0, stellen);
         text += absatz("Die Norm setzt die beiden Regeln ohne Übergang aneinander: Zwischen " + f.zahl(cSternGrenze)
                        + " m und etwa " + f.gerundet(wieder, 2).text + " m liegt der berechnete Wert unter den "
-                       + f.last(cSternFest) + KN + " von " + f.zahl(cSternGrenze) + " m. Ob " + S0 + " "
-                       + f.gleich(r.s0) + KN + " oder " + f.last(cSternFest) + KN + " angesetzt wird, entscheidet "
-                       "der Tragwerksplaner; die Zeilen unten rechnen mit dem berechneten Wert.");
+                       + f.last(cSternFest) + KN + " von " + f.zahl(cSternGrenze) + " m. Ob " + S0
+                       + (unter.genau ? " = " : " ≈ ") + unter.text + KN + " oder " + f.last(cSternFest) + KN
+                       + " angesetzt wird, entscheidet der Tragwerksplaner; die Zeilen unten rechnen mit dem "
+                         "berechneten Wert.");
+    }
     return text;
 }
 

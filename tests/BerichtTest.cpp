@@ -231,10 +231,19 @@ private slots:
             << QStringList{} << QStringList{"3,8 kN", "· 3,8 ", "ohne Übergang"} << true;
         QTest::newRow("cSternKnappUeber700") << 3 << "701" << 0 << "0" << ""
             << QStringList{"Zwischen 700 m und etwa 714,44 m liegt der berechnete Wert unter den 3,80 kN/m² von 700 m. "
-                           "Ob s0 ≈ 3,72 kN/m² oder 3,80 kN/m² angesetzt wird, entscheidet der Tragwerksplaner; die "
+                           "Ob s0 ≈ 3,7241 kN/m² oder 3,80 kN/m² angesetzt wird, entscheidet der Tragwerksplaner; die "
                            "Zeilen unten rechnen mit dem berechneten Wert.",
-                           "Lastzone C*: bis 700 m fest 3,80 kN/m²"}
+                           "Lastzone C*: bis 700 m fest 3,80 kN/m²", "s0 = 1,2 · 3,1034 ≈ 3,7241 ≈ 3,72 kN/m²"}
             << QStringList{} << QStringList{"kein Rechenfehler", "maßgebend ist der berechnete", "3,8 kN"} << true;
+        // Near the gap's end two places give 3,80 for both values: the
+        // computed one as the chain carries it, or with the places that
+        // show it below.
+        QTest::newRow("cSternKurzVorDemEndeDerLuecke") << 3 << "714" << 0 << "0" << ""
+            << QStringList{"Ob s0 ≈ 3,7975 kN/m² oder 3,80 kN/m² angesetzt wird"} << QStringList{}
+            << QStringList{"3,80 kN/m² oder 3,80"} << true;
+        QTest::newRow("cSternAmEndeDerLuecke") << 3 << "714.44" << 0 << "0" << ""
+            << QStringList{"Ob s0 ≈ 3,79999 kN/m² oder 3,80 kN/m² angesetzt wird", "s0 = 1,2 · 3,1667 ≈ 3,8000 ≈ 3,80 kN/m²"}
+            << QStringList{} << QStringList{"3,80 kN/m² oder 3,80", "3,8000 kN/m² oder"} << true;
         // Above the altitude where the raised value is 3,80 again, the
         // sheet has nothing to leave to the engineer.
         QTest::newRow("cSternUeberDerLuecke") << 3 << "715" << 0 << "0" << ""
