@@ -136,6 +136,19 @@ Seite Lastskizze(const Berichtsinhalt& d, int nummer, double breite, double& hoe
     else if (dach.dach == Dachform::Kehldach)
         richtung = {-1, 1};
     const bool sheds = dach.dach == Dachform::Sheddach;
+    // A shed's load runs from its foot to its ridge; below 0° each shed
+    // falls from left to right, so its foot is on the right: the load and
+    // its labels are drawn mirrored.
+    const bool fussRechts = sheds && dach.alpha < 0;
+    std::vector<Lastfall::Teil> lasten = fall->teile;
+    std::vector<Lastfall::Beschriftung> beschriftungen = fall->beschriftungen;
+    if (fussRechts) {
+        for (Lastfall::Teil& t : lasten)
+            std::swap(t.links, t.rechts);
+        for (Lastfall::Beschriftung& b : beschriftungen)
+            b.ort = 1 - b.ort;
+        std::reverse(beschriftungen.begin(), beschriftungen.end());
+    }
     const double links = x0 + (w - grundriss * static_cast<double>(teile)) / 2;
     // Heights upwards from the first part's start, then turned into the
     // page's y, downwards from the roof's top.
@@ -167,13 +180,13 @@ Seite Lastskizze(const Berichtsinhalt& d, int nummer, double breite, double& hoe
     // the roof where it presses down, below the eaves where it is negative
     // and so lifts; a part whose load changes sign at both.
     double groesste = 0;
-    for (const Lastfall::Teil& t : fall->teile)
+    for (const Lastfall::Teil& t : lasten)
         groesste = std::max({groesste, std::fabs(t.links), std::fabs(t.rechts)});
     const double massstab = groesste > 0 ? lasthoehe / groesste : 0;
     const double sog = traufe + 3; // the negative loads' base
     double sogtiefe = 0;
     for (std::size_t i = 0; i < teile; ++i) {
-        const Lastfall::Teil& t = fall->teile[i];
+        const Lastfall::Teil& t = lasten[i];
         const double xa = dachflaechen[i].first.x;
         const double xb = dachflaechen[i].second.x;
         const auto band = [&](double von, double bis, double grund, double vorzeichen) {
@@ -221,7 +234,7 @@ Seite Lastskizze(const Berichtsinhalt& d, int nummer, double breite, double& hoe
     const double zeile = lastgrund - lasthoehe - 3;
     const double dachbreite = grundriss * static_cast<double>(teile);
     std::vector<double> lage, weite;
-    for (const Lastfall::Beschriftung& b : fall->beschriftungen) {
+    for (const Lastfall::Beschriftung& b : beschriftungen) {
         weite.push_back(beschriftung(s, b.text, 0, 0, true, mass));
         lage.push_back(links + dachbreite * b.ort - weite.back() / 2);
     }
@@ -238,7 +251,7 @@ Seite Lastskizze(const Berichtsinhalt& d, int nummer, double breite, double& hoe
         lage[i] = std::max(lage[i], 0.0);
     }
     for (std::size_t i = 0; i < lage.size(); ++i)
-        beschriftung(s, fall->beschriftungen[i].text, lage[i], zeile, false, mass);
+        beschriftung(s, beschriftungen[i].text, lage[i], zeile, false, mass);
     const std::string unterschrift = "Lastfall " + std::to_string(nummer);
     const double ub = mass(unterschrift, Schnitt::fett, 8);
     s.texte.push_back({(breite - ub) / 2, boden + 10, 8, Schnitt::fett, unterschrift});

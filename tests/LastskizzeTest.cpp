@@ -1,4 +1,5 @@
 #include "Berichtsfall.h"
+#include "Formeltext.h"
 #include "Lastskizze.h"
 #include "Satzschrift.h"
 
@@ -142,6 +143,51 @@ INSTANTIATE_TEST_SUITE_P(
                     Skizzenfall{"sheddachMinus45LastWechseltVorzeichen", 3, "-45", false, -1, true},
                     Skizzenfall{"sheddachMinus90LastNegativAmFuss", 3, "-90", true, -1, true}),
     [](const testing::TestParamInfo<Skizzenfall>& info) { return std::string(info.param.name); });
+
+// A shed's load is µ2 · s0 at its foot, the low end of its slope, and µ1 · s0
+// at its ridge, whichever way the slope falls: below 0° the foot is on the
+// right.
+class Sheds : public testing::TestWithParam<const char*> {};
+
+TEST_P(Sheds, FussLastAmTiefenEnde)
+{
+    const Berichtsinhalt d = Berichtsfall(1, "450", 3, GetParam(), ".");
+    ASSERT_TRUE(d.weg.dach && d.weg.dach->mu2s0);
+    const double fuss = *d.weg.dach->mu2s0;
+    const double first = d.werte.s;
+    ASSERT_NE(fuss, first);
+    double hoehe = 0;
+    const Seite s = Lastskizze(d, 1, 240, hoehe, [](std::string_view, Schnitt, double) { return 0.0; });
+    const auto l = std::find_if(s.striche.begin(), s.striche.end(), [](const Strich& l) { return l.breite == dachlinie; });
+    ASSERT_NE(l, s.striche.end());
+    ASSERT_FALSE(s.flaechen.empty());
+    // The first shed's band: its base, then its top over the left end and
+    // over the right end.
+    const std::vector<Punkt>& band = s.flaechen.front().punkte;
+    ASSERT_EQ(band.size(), 4u);
+    const double linksHoch = band[0].y - band[1].y;
+    const double rechtsHoch = band[3].y - band[2].y;
+    const bool fussLinks = l->y1 > l->y2; // the page's y runs downwards
+    EXPECT_NEAR((fussLinks ? linksHoch : rechtsHoch) / (fussLinks ? rechtsHoch : linksHoch), fuss / first, 1e-9);
+    // The labels name the foot's load on the foot's side.
+    const Formeltext f(berichtstrenner);
+    const auto bei = [&s](const std::string& wert) {
+        const auto t = std::find_if(s.texte.begin(), s.texte.end(),
+                                    [&wert](const Textlauf& t) { return t.text.find(wert) != std::string::npos; });
+        return t == s.texte.end() ? -1.0 : t->x;
+    };
+    const double fussLabel = bei(f.last(fuss));
+    const double firstLabel = bei(f.last(first));
+    ASSERT_GE(fussLabel, 0);
+    ASSERT_GE(firstLabel, 0);
+    EXPECT_EQ(fussLabel < firstLabel, fussLinks);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lastskizze, Sheds, testing::Values("15", "-5", "-20"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             const bool fallend = info.param[0] == '-';
+                             return std::string(fallend ? "fallend" : "steigend") + (info.param + fallend) + "Grad";
+                         });
 
 // A 90° roof and a 5° roof, side by side: the one upright and narrow, the
 // other wide and low.
