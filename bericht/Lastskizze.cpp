@@ -2,6 +2,7 @@
 
 #include "Formeltext.h"
 #include "Html.h"
+#include "Rechenkette.h"
 
 #include <algorithm>
 #include <cmath>
@@ -61,9 +62,22 @@ std::vector<Lastfall> Lastfaelle(const Berichtsinhalt& d)
     if (!std::isfinite(a) || !std::isfinite(b))
         return {};
     const Formeltext f(berichtstrenner);
-    // "= 3,80 kN/m²", or "≈ 1,68 kN/m²" where the window's two places round.
-    const std::string wa = f.gleich(a) + KN;
-    const std::string wb = f.gleich(b) + KN;
+    // The loads as the chain above gives them: "= 3,80 kN/m²" where it
+    // gives the two places exactly, else "≈ 1,68 kN/m²". Where both round to
+    // the same two places but differ, as the chain carries them, "≈ 1,6769"
+    // and "≈ 1,6786": the words say which way the load goes, and the numbers
+    // must show it.
+    const Rechenkette k = Kette(d);
+    const bool genauer = a != b && f.last(a) == f.last(b);
+    const auto wert = [&](const std::optional<Gedruckt>& kette, double last) {
+        if (!kette)
+            return f.gleich(last) + KN;
+        if (genauer)
+            return (kette->genau ? "= " : "≈ ") + kette->text + KN;
+        return (kette->genau && kette->text == f.last(last) ? "= " : "≈ ") + f.last(last) + KN;
+    };
+    const std::string wa = wert(k.s, a);
+    const std::string wb = wert(k.mu2s0, b);
     // Where the load changes along a slope, the words say which way: from
     // the first load to the second.
     const auto verlauf = [](double von, double bis) {
