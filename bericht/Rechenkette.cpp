@@ -24,10 +24,27 @@ __extension__ typedef unsigned __int128 Betrag;
 struct Dezimal {
     Ganzzahl m = 0;
     int k = 0;
+    // A coefficient the report prints as a fraction, 5/6, divides by its
+    // denominator; a product is a decimal again where that goes into it.
+    Ganzzahl nenner = 1;
 };
+
+std::optional<Dezimal> gelesen(std::string_view text);
+
+// "5/6": numerator and denominator, each as gelesen reads it.
+std::optional<Dezimal> bruch(std::string_view text, std::size_t strich)
+{
+    const std::optional<Dezimal> zaehler = gelesen(text.substr(0, strich));
+    const std::optional<Dezimal> nenner = gelesen(text.substr(strich + 1));
+    if (!zaehler || !nenner || zaehler->k != 0 || nenner->k != 0 || nenner->m <= 0)
+        return std::nullopt;
+    return Dezimal{zaehler->m, 0, nenner->m};
+}
 
 std::optional<Dezimal> gelesen(std::string_view text)
 {
+    if (const std::size_t strich = text.find('/'); strich != std::string_view::npos)
+        return bruch(text, strich);
     constexpr std::string_view minus = "\u2212";
     const bool negativ = text.starts_with(minus);
     if (negativ)
@@ -52,18 +69,38 @@ std::optional<Dezimal> gelesen(std::string_view text)
     return d;
 }
 
+// The product, a decimal where a fraction's denominator goes into it (5/6 ·
+// 5,916 = 4,93), else none: a reader's calculator shows no end of digits.
 std::optional<Dezimal> mal(const std::optional<Dezimal>& a, const std::optional<Dezimal>& b)
 {
     Dezimal p;
-    if (!a || !b || __builtin_mul_overflow(a->m, b->m, &p.m))
+    if (!a || !b || __builtin_mul_overflow(a->m, b->m, &p.m) || __builtin_mul_overflow(a->nenner, b->nenner, &p.nenner))
         return std::nullopt;
     p.k = a->k + b->k;
+    // What the denominator has of 2 and 5 a power of ten takes: m / (q · 10^k)
+    // with q = 2 becomes 5m / 10^(k + 1).
+    for (const int faktor : {2, 5}) {
+        while (p.nenner % faktor == 0) {
+            p.nenner /= faktor;
+            if (p.m % faktor == 0) {
+                p.m /= faktor;
+            } else if (__builtin_mul_overflow(p.m, 10 / faktor, &p.m)) {
+                return std::nullopt;
+            } else {
+                ++p.k;
+            }
+        }
+    }
+    if (p.m % p.nenner != 0)
+        return std::nullopt;
+    p.m /= p.nenner;
+    p.nenner = 1;
     return p;
 }
 
 std::optional<Dezimal> plus(const std::optional<Dezimal>& a, const std::optional<Dezimal>& b)
 {
-    if (!a || !b)
+    if (!a || !b || a->nenner != 1 || b->nenner != 1)
         return std::nullopt;
     Dezimal x = *a;
     Dezimal y = *b;

@@ -244,6 +244,22 @@ private slots:
         QTest::newRow("cSternAmEndeDerLuecke") << 3 << "714.44" << 0 << "0" << ""
             << QStringList{"Ob s0 ≈ 3,79999 kN/m² oder 3,80 kN/m² angesetzt wird", "s0 = 1,2 · 3,1667 ≈ 3,8000 ≈ 3,80 kN/m²"}
             << QStringList{} << QStringList{"3,80 kN/m² oder 3,80", "3,8000 kN/m² oder"} << true;
+        // A fraction's denominator that goes into the load gives it
+        // exactly, as a pocket calculator does.
+        QTest::newRow("sheddachBruchGehtAuf") << 3 << "1000" << 3 << "-5" << ""
+            << QStringList{"bzw. µ2 · s0 = 5/6 · 5,916 = 4,93 kN/m²", "von µ2 · s0 = 4,93 kN/m² am Fuß"}
+            << QStringList{"Dachneigung"} << QStringList{"≈ 4,9300", "≈ 4,93"} << false;
+        QTest::newRow("sheddachBruchMitMehrStellen") << 3 << "2000" << 3 << "10" << ""
+            << QStringList{"bzw. µ2 · s0 = 4/3 · 20,916 = 27,888 ≈ 27,89 kN/m²"} << QStringList{}
+            << QStringList{"≈ 27,8880"} << true;
+        // The load cases say "=" where the chain does, and where a slope's
+        // two loads round alike, they show as the chain carries them.
+        QTest::newRow("sheddachLastfallWieDieKette") << 3 << "450" << 3 << "15" << ""
+            << QStringList{"bzw. µ2 · s0 = 1,5 · 3,80 = 5,70 kN/m²", "von µ2 · s0 = 5,70 kN/m² am Fuß"}
+            << QStringList{} << QStringList{"≈ 5,70"} << true;
+        QTest::newRow("kehldachKnappUeber10Grad") << 1 << "450" << 2 << "10.01" << ""
+            << QStringList{"von µ1 · s0 = 1,6769 kN/m² an der Traufe linear ansteigend auf µ2 · s0 ≈ 1,6777 kN/m²"}
+            << QStringList{} << QStringList{"≈ 1,68 kN/m² an der Traufe linear"} << true;
         // Above the altitude where the raised value is 3,80 again, the
         // sheet has nothing to leave to the engineer.
         QTest::newRow("cSternUeberDerLuecke") << 3 << "715" << 0 << "0" << ""
