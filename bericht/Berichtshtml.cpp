@@ -607,7 +607,8 @@ std::string Berichtskoerper(const Berichtsinhalt& d)
     text += ueberschrift("Grundlagen") + grundlagen();
     text += ueberschrift("Eingaben") + eingaben(d, f, w);
     text += ueberschrift("Schneeregellast") + schneeregellast(d, f, k);
-    text += ueberschrift("Formbeiwerte") + zusammen(formbeiwerte(d, f, k)) + tafelhinweise(d, f);
+    // The table's notes stay with the coefficients they qualify.
+    text += ueberschrift("Formbeiwerte") + zusammen(formbeiwerte(d, f, k) + tafelhinweise(d, f));
     text += ueberschrift("Nominelle Schneelast") + zusammen(nominelleSchneelast(d, f, k));
     text += zusammen(lastfallteil(d, f));
     text += ueberschrift("Ergebnis") + ergebnis(d);

@@ -199,9 +199,14 @@ TEST_P(Bloecke, StehenAufEinerSeite)
     for (const Titelfeld& feld : Titelfelder)
         d.titel.*feld.eintrag = feld.zeilen == 1 ? fall.eintrag : fall.bemerkung;
     const bool zwei = d.weg.dach && d.weg.dach->weg.mu2;
-    // Each block by how its lines begin; a sketch by its caption.
+    // Each block by how its lines begin; a sketch by its caption. The
+    // table's notes stay with the coefficients they qualify.
+    const Dachform dach = d.weg.dach->dach;
+    const std::string tafelnote = dach == Dachform::Satteldach ? "Fußnote 1 der Tafel"
+        : dach == Dachform::Kehldach                          ? "Haben die beiden Dachseiten"
+                                                              : "µ1 = ";
     const std::vector<std::vector<std::string>> bloecke{
-        {"Formbeiwerte", "µ1 = ", zwei ? "µ2 = " : "µ1 = "},
+        {"Formbeiwerte", "µ1 = ", zwei ? "µ2 = " : "µ1 = ", tafelnote},
         {"Nominelle Schneelast", "s = µ1 · s0 = ", zwei ? "bzw. µ2 · s0 = " : "s = µ1 · s0 = "},
         {"Lastfälle", "Lastfall 1:", "Skizze Lastfall 1", "Größte Last"},
     };
