@@ -53,12 +53,12 @@ BENCHMARK(Referenz_LeeresFeld)->Unit(benchmark::kMicrosecond);
 Berichtsinhalt bericht(int zone, const std::string& hoehe, int dach, const std::string& neigung)
 {
     Berichtsinhalt inhalt = Berichtsfall(zone, hoehe, dach, neigung, ",");
-    inhalt.titel = {.projekt = "Wohnhaus Muster",
-                    .ort = "Innsbruck",
-                    .bauteil = "Dach, Pos. 1",
-                    .bearbeiter = "DI Muster",
-                    .revision = "B – Lastzone geprüft",
-                    .bemerkung = "Erste Zeile\nZweite Zeile"};
+    inhalt.titel[Feld("Projekt")] = "Wohnhaus Muster";
+    inhalt.titel[Feld("Ort")] = "Innsbruck";
+    inhalt.titel[Feld("Bauteil")] = "Dach, Pos. 1";
+    inhalt.titel[Feld("Bearbeiter")] = "DI Muster";
+    inhalt.titel[Feld("Revision")] = "B – Lastzone geprüft";
+    inhalt.titel[Feld("Bemerkung")] = "Erste Zeile\nZweite Zeile";
     inhalt.zeitpunkt = {2026, 12, 24, 18, 0, 60};
     inhalt.programm = Programmname();
     return inhalt;

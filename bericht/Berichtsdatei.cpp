@@ -1,6 +1,6 @@
 #include "Berichtsdatei.h"
 
-#include "Berichtshtml.h"
+#include "Berichtsdokument.h"
 #include "Berichtsseiten.h"
 #include "Farbprofil.h"
 #include "Html.h"
@@ -93,7 +93,7 @@ std::string Metadatentext(const std::string& text)
 
 std::string Berichtsdatei(const Berichtsinhalt& d)
 {
-    const Berichtsseiten satz = Berichtssatz(d);
+    const Berichtsseiten satz = Berichtssatz(Berichtsdokument(d));
     HPDF_STATUS status = 0;
     const std::unique_ptr<std::remove_pointer_t<HPDF_Doc>, Freigabe> dokument(HPDF_New(fehler, &status));
     HPDF_Doc pdf = dokument.get();
@@ -181,7 +181,7 @@ std::string Berichtsdatei(const Berichtsinhalt& d)
     // and no author of the calculation. A line break would stand in the
     // document information as typed and in the XMP as a line feed, which
     // XML makes of every carriage return; PDF/A asks both to be the same.
-    const std::string bearbeiter = Metadatentext(Einzeilig(Anfang(d.titel.bearbeiter, 1000)));
+    const std::string bearbeiter = Metadatentext(Einzeilig(Anfang(d.titel[Feld("Bearbeiter")], 1000)));
     const std::string autor = bearbeiter.find_first_not_of(" \t") == std::string::npos ? std::string() : bearbeiter;
     const std::string programm = Metadatentext(d.programm);
     const std::string hersteller = std::string("libHaru ") + HPDF_GetVersion();

@@ -2,21 +2,9 @@
 
 #include "Lastwerte.h"
 #include "Rechnen.h"
+#include "Titelfelder.h"
 
 #include <string>
-
-// The title block of a report, as the user filled it in; every entry may be
-// empty. UTF-8, as typed.
-struct Titelblatt {
-    std::string projekt;
-    std::string ort;
-    std::string bauteil;
-    std::string bearbeiter;
-    // The sheet's issue, as a drawing's revision: "B – Lastzone geprüft".
-    std::string revision;
-    // Several lines, separated by '\n'.
-    std::string bemerkung;
-};
 
 // The local time the report was made.
 struct Zeitpunkt {

@@ -1,6 +1,6 @@
 #include "Berichtsseiten.h"
 
-#include "Berichtshtml.h"
+#include "Berichtsdokument.h"
 #include "Html.h"
 #include "Schriftzeichen.h"
 #include "Lastskizze.h"
@@ -14,8 +14,8 @@
 
 namespace {
 
-// --- The body's HTML, as the report's own code writes it, read back into
-// paragraphs and tables: the few elements and entities it uses.
+// --- The body as the layout sets it: paragraphs of pieces in their sizes
+// and spacing, tables of cells, the sketches.
 
 struct Stueck {
     std::string text;
@@ -25,7 +25,7 @@ struct Stueck {
     bool umbruch = false; // a line break before it
 };
 
-struct Absatz {
+struct Satzabsatz {
     std::vector<Stueck> stuecke;
     double groesse = 10;
     bool fett = false;
@@ -35,263 +35,140 @@ struct Absatz {
     bool mitNaechstem = false; // a heading
 };
 
-struct Zelle {
-    std::vector<Absatz> absaetze;
+struct Satzzelle {
+    std::vector<Satzabsatz> absaetze;
     double anteil = 0; // of the table's width, 0 where not given
     int spalten = 1;
 };
 
-struct Tabelle {
-    std::vector<std::vector<Zelle>> zeilen;
+struct Satztabelle {
+    std::vector<std::vector<Satzzelle>> zeilen;
     double rahmen = 0; // 0 none, 1 every cell, 2 a box around one cell
     double polster = 1;
     bool unterschrift = false;
 };
 
-struct Skizze {
-    int lastfall;
-};
-
 // A block and the group it stands in (-1 none): a group's blocks go onto
 // one page together.
-struct Block {
-    std::variant<Absatz, Tabelle, Skizze> inhalt;
+struct Satzblock {
+    std::variant<Satzabsatz, Satztabelle, const Skizzen*> inhalt;
     int gruppe = -1;
 };
 
-std::string entitaeten(std::string_view text)
+// The model's text as pieces. A line break goes with the piece after it,
+// and so do several breaks in a row.
+std::vector<Stueck> stuecke(const Text& text, bool formel = false)
 {
-    static const std::pair<std::string_view, std::string_view> namen[] = {
-        {"&amp;", "&"}, {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&#39;", "'"}, {"&nbsp;", "\u00A0"}};
-    std::string klar;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        bool ersetzt = false;
-        if (text[i] == '&') {
-            for (const auto& [name, zeichen] : namen) {
-                if (text.compare(i, name.size(), name) == 0) {
-                    klar += zeichen;
-                    i += name.size() - 1;
-                    ersetzt = true;
-                    break;
-                }
-            }
+    std::vector<Stueck> stuecke;
+    bool umbruch = false;
+    for (const Lauf& l : text.laeufe()) {
+        if (l.umbruch) {
+            umbruch = true;
+            continue;
         }
-        if (!ersetzt)
-            klar += text[i];
+        std::string t = l.text;
+        // An equation stays on one line: its blanks do not break.
+        for (std::size_t i = t.find(' '); formel && i != std::string::npos; i = t.find(' ', i))
+            t.replace(i, 1, "\u00A0");
+        const int lage = l.lage == Lauf::Lage::tief ? -1 : l.lage == Lauf::Lage::hoch ? 1 : 0;
+        stuecke.push_back({std::move(t), l.fett, l.klein, lage, umbruch});
+        umbruch = false;
     }
-    return klar;
+    return stuecke;
 }
 
-std::string attribut(std::string_view tag, std::string_view name)
+Satzabsatz absatz(const Text& text)
 {
-    // Built step by step: GCC 12 at -O3 sees an overlap in " " + name
-    // that is none (-Wrestrict).
-    std::string muster(" ");
-    muster += name;
-    muster += "=\"";
-    const std::size_t von = tag.find(muster);
-    if (von == std::string_view::npos)
-        return {};
-    const std::size_t anfang = von + muster.size();
-    return std::string(tag.substr(anfang, tag.find('"', anfang) - anfang));
+    Satzabsatz a;
+    a.stuecke = stuecke(text);
+    return a;
 }
 
-class Leser {
-public:
-    explicit Leser(std::string_view html) : html_(html) {}
+Satzzelle zelleAus(std::vector<Satzabsatz> absaetze, double anteil = 0)
+{
+    Satzzelle z;
+    z.absaetze = std::move(absaetze);
+    z.anteil = anteil;
+    return z;
+}
 
-    std::vector<Block> bloecke()
+// A box of one cell: the warnings, a sentence in place of the signatures.
+Satztabelle kasten(std::vector<Satzabsatz> absaetze, bool unterschrift)
+{
+    Satztabelle t;
+    t.rahmen = 2;
+    t.polster = 4.5;
+    t.unterschrift = unterschrift;
+    t.zeilen.push_back({zelleAus(std::move(absaetze))});
+    return t;
+}
+
+struct Setzer {
+    Satzblock operator()(const Ueberschrift& u) const
     {
-        std::vector<Block> bloecke;
-        int gruppen = 0;
-        int gruppe = -1;
-        while (pos_ < html_.size()) {
-            if (html_[pos_] != '<') {
-                ++pos_; // the line breaks between blocks
-                continue;
-            }
-            const std::string_view tag = naechsterTag();
-            const std::string name = tagname(tag);
-            if (name == "table")
-                bloecke.push_back({tabelle(tag), gruppe});
-            else if (name == "figure")
-                bloecke.push_back({figur(tag), gruppe});
-            else if (name == "h1" || name == "h2" || name == "p")
-                bloecke.push_back({absatz(name, tag), gruppe});
-            else if (name == "div" && attribut(tag, "class") == "zusammen")
-                gruppe = gruppen++;
-            else if (name == "/div")
-                gruppe = -1;
+        Satzabsatz a = absatz(u.text);
+        a.groesse = 11;
+        a.fett = true;
+        a.davor = 4;
+        a.danach = 1.5;
+        a.mitNaechstem = true;
+        return {a};
+    }
+    Satzblock operator()(const Absatz& a) const
+    {
+        Satzabsatz s;
+        s.stuecke = stuecke(a.text, a.art == Absatz::Art::formel);
+        s.zeilen = a.art == Absatz::Art::zeilen;
+        return {s};
+    }
+    Satzblock operator()(const Tabelle& t) const
+    {
+        Satztabelle s;
+        s.polster = 0.75;
+        for (const std::vector<Text>& zeile : t.zeilen) {
+            std::vector<Satzzelle> zellen;
+            for (std::size_t i = 0; i < zeile.size(); ++i)
+                zellen.push_back(zelleAus({absatz(zeile[i])}, i < t.spalten.size() ? t.spalten[i] : 0));
+            s.zeilen.push_back(std::move(zellen));
         }
-        return bloecke;
+        return {s};
     }
-
-private:
-    std::string_view naechsterTag()
+    Satzblock operator()(const Kasten& k) const
     {
-        const std::size_t ende = html_.find('>', pos_);
-        const std::string_view tag = html_.substr(pos_, ende - pos_ + 1);
-        pos_ = ende + 1;
-        return tag;
-    }
-
-    static std::string tagname(std::string_view tag)
-    {
-        std::size_t i = 1;
-        std::string name;
-        if (i < tag.size() && tag[i] == '/')
-            name += tag[i++];
-        while (i < tag.size() && std::isalnum(static_cast<unsigned char>(tag[i])))
-            name += tag[i++];
-        return name;
-    }
-
-    Absatz leer(const std::string& name, std::string_view tag)
-    {
-        Absatz a;
-        const std::string klasse = attribut(tag, "class");
-        if (name == "h1") {
-            a.groesse = 14;
-            a.fett = true;
-            a.danach = 0;
-        } else if (name == "h2") {
-            a.groesse = 11;
-            a.fett = true;
-            a.davor = 4;
-            a.danach = 1.5;
-            a.mitNaechstem = true;
-        } else if (klasse == "achtung") {
-            a.groesse = 12;
+        Satzabsatz titel = absatz(Fett(k.titel));
+        titel.groesse = 12;
+        std::vector<Satzabsatz> absaetze{titel};
+        for (const Kasten::Liste& l : k.listen) {
+            absaetze.push_back(absatz(l.einleitung));
+            for (const Text& punkt : l.punkte)
+                absaetze.push_back(absatz("– " + punkt));
+            if (!l.schluss.empty())
+                absaetze.push_back(absatz(l.schluss));
         }
-        a.zeilen = klasse == "zeilen";
-        return a;
+        return {kasten(std::move(absaetze), false)};
     }
-
-    // The inline elements, which text runs through.
-    static bool eingebettet(const std::string& name)
+    Satzblock operator()(const Skizzen& s) const { return {&s}; }
+    Satzblock operator()(const Unterschriften& u) const
     {
-        static const std::string namen[] = {"b", "small", "sub", "sup", "br", "a", "span"};
-        const std::string n = !name.empty() && name[0] == '/' ? name.substr(1) : name;
-        return std::find(std::begin(namen), std::end(namen), n) != std::end(namen);
-    }
-
-    // Text and inline elements up to the element's end tag, or up to a block,
-    // which ends a cell's loose text; says whether the end tag came.
-    bool inhalt(Absatz& a, const std::string& ende)
-    {
-        bool fett = false, klein = false, umbruch = false;
-        int lage = 0;
-        while (pos_ < html_.size()) {
-            if (html_[pos_] != '<') {
-                const std::size_t bis = std::min(html_.find('<', pos_), html_.size());
-                a.stuecke.push_back({entitaeten(html_.substr(pos_, bis - pos_)), fett, klein, lage, umbruch});
-                umbruch = false;
-                pos_ = bis;
-                continue;
-            }
-            const std::size_t merke = pos_;
-            const std::string_view tag = naechsterTag();
-            const std::string name = tagname(tag);
-            if (name == ende)
-                return true;
-            if (!eingebettet(name)) {
-                pos_ = merke;
-                return false;
-            }
-            if (name == "b")
-                fett = true;
-            else if (name == "/b")
-                fett = false;
-            else if (name == "small")
-                klein = true;
-            else if (name == "/small")
-                klein = false;
-            else if (name == "sub")
-                lage = -1;
-            else if (name == "sup")
-                lage = 1;
-            else if (name == "/sub" || name == "/sup")
-                lage = 0;
-            else if (name == "br")
-                umbruch = true;
+        Satztabelle t;
+        t.rahmen = 1;
+        t.polster = 3;
+        t.unterschrift = true;
+        std::vector<Satzzelle> zellen;
+        for (const std::string& name : u.felder) {
+            std::vector<Satzabsatz> absaetze{absatz(Fett(name))};
+            // Room to write in, a line high.
+            for (const std::string& zeile : u.zeilen)
+                absaetze.insert(absaetze.end(), {absatz(zeile), absatz("\u00A0")});
+            zellen.push_back(zelleAus(std::move(absaetze), 1.0 / static_cast<double>(u.felder.size())));
         }
-        return false;
+        t.zeilen.push_back(std::move(zellen));
+        return {t};
     }
-
-    Absatz absatz(const std::string& name, std::string_view tag)
+    Satzblock operator()(const Sperrvermerk& s) const
     {
-        Absatz a = leer(name, tag);
-        inhalt(a, "/" + name);
-        return a;
+        return {kasten({absatz(Fett(s.satz) + " " + s.grund)}, true)};
     }
-
-    Tabelle tabelle(std::string_view tag)
-    {
-        Tabelle t;
-        const std::string rahmen = attribut(tag, "border");
-        t.rahmen = rahmen.empty() ? 0 : std::stod(rahmen);
-        const std::string polster = attribut(tag, "cellpadding");
-        t.polster = polster.empty() ? 1 : std::stod(polster) * 0.75;
-        t.unterschrift = attribut(tag, "class") == "unterschrift";
-        while (pos_ < html_.size()) {
-            const std::size_t naechster = html_.find('<', pos_);
-            if (naechster == std::string_view::npos)
-                break;
-            pos_ = naechster;
-            const std::string_view z = naechsterTag();
-            const std::string name = tagname(z);
-            if (name == "/table")
-                break;
-            if (name == "tr")
-                t.zeilen.emplace_back();
-            else if (name == "td" && !t.zeilen.empty())
-                t.zeilen.back().push_back(zelle(z));
-        }
-        return t;
-    }
-
-    Zelle zelle(std::string_view tag)
-    {
-        Zelle z;
-        const std::string anteil = attribut(tag, "width");
-        if (!anteil.empty())
-            z.anteil = std::stod(anteil) / 100;
-        const std::string spalten = attribut(tag, "colspan");
-        if (!spalten.empty())
-            z.spalten = std::stoi(spalten);
-        while (pos_ < html_.size()) {
-            if (html_[pos_] != '<' || eingebettet(tagname(html_.substr(pos_, 8)))) {
-                Absatz lose;
-                const bool ende = inhalt(lose, "/td");
-                // The line breaks between a cell's paragraphs are no text.
-                const bool text = std::any_of(lose.stuecke.begin(), lose.stuecke.end(), [](const Stueck& s) {
-                    return s.text.find_first_not_of(" \n\t\r") != std::string::npos;
-                });
-                if (text)
-                    z.absaetze.push_back(lose);
-                if (ende)
-                    return z;
-                continue;
-            }
-            const std::string_view t = naechsterTag();
-            const std::string name = tagname(t);
-            if (name == "/td")
-                return z;
-            if (name == "h1" || name == "h2" || name == "p")
-                z.absaetze.push_back(absatz(name, t));
-        }
-        return z;
-    }
-
-    Skizze figur(std::string_view tag)
-    {
-        const std::size_t ende = html_.find("</figure>", pos_);
-        pos_ = ende == std::string_view::npos ? html_.size() : ende + 9;
-        return {std::stoi(attribut(tag, "data-lastfall"))};
-    }
-
-    std::string_view html_;
-    std::size_t pos_ = 0;
 };
 
 // --- Lines: words broken at blanks, a word wider than the line broken
@@ -319,13 +196,13 @@ struct Zeile {
 
 constexpr double zeilenabstand = 1.07;
 
-double groesseVon(const Absatz& a, const Stueck& s)
+double groesseVon(const Satzabsatz& a, const Stueck& s)
 {
     const double g = s.klein ? a.groesse * 0.8 : a.groesse;
     return s.lage ? g * 0.7 : g;
 }
 
-std::vector<Wort> woerter(const Absatz& a)
+std::vector<Wort> woerter(const Satzabsatz& a)
 {
     std::vector<Wort> woerter;
     bool neuesWort = true;
@@ -400,7 +277,7 @@ std::vector<Wort> zerlegt(const Wort& w, double breite)
     return stuecke;
 }
 
-std::vector<Zeile> zeilen(const Absatz& a, double breite)
+std::vector<Zeile> zeilen(const Satzabsatz& a, double breite)
 {
     const Satzschrift& schrift = Satzschrift::von(a.fett ? Schnitt::fett : Schnitt::normal);
     // A paragraph all in small type has the small type's lines.
@@ -516,7 +393,7 @@ void anhaengen(Seite& ziel, const Seite& quelle)
 }
 
 // A paragraph's lines, one row each.
-std::vector<Reihe> reihen(const Absatz& a, double breite)
+std::vector<Reihe> reihen(const Satzabsatz& a, double breite)
 {
     std::vector<Reihe> reihen;
     const std::vector<Zeile> z = zeilen(a, breite);
@@ -538,12 +415,12 @@ std::vector<Reihe> reihen(const Absatz& a, double breite)
 }
 
 // A cell's paragraphs set one below the other, as one block.
-Seite zellsatz(const Zelle& z, double breite, double& hoehe)
+Seite zellsatz(const Satzzelle& z, double breite, double& hoehe)
 {
     Seite s;
     double y = 0;
     bool erste = true;
-    for (const Absatz& a : z.absaetze) {
+    for (const Satzabsatz& a : z.absaetze) {
         if (!erste)
             y += a.davor;
         erste = false;
@@ -560,19 +437,19 @@ Seite zellsatz(const Zelle& z, double breite, double& hoehe)
     return s;
 }
 
-std::vector<double> spaltenbreiten(const Tabelle& t, double breite)
+std::vector<double> spaltenbreiten(const Satztabelle& t, double breite)
 {
     std::size_t anzahl = 0;
     for (const auto& zeile : t.zeilen) {
         std::size_t n = 0;
-        for (const Zelle& z : zeile)
+        for (const Satzzelle& z : zeile)
             n += z.spalten;
         anzahl = std::max(anzahl, n);
     }
     std::vector<double> anteile(anzahl, 0);
     for (const auto& zeile : t.zeilen) {
         std::size_t spalte = 0;
-        for (const Zelle& z : zeile) {
+        for (const Satzzelle& z : zeile) {
             if (z.spalten == 1 && z.anteil > 0)
                 anteile[spalte] = z.anteil;
             spalte += z.spalten;
@@ -593,14 +470,14 @@ std::vector<double> spaltenbreiten(const Tabelle& t, double breite)
 // A table's rows: a box of one cell (the warnings, a sentence in place of
 // the signatures) row by row of its lines, so that it may flow on; a table of
 // several cells row by row of its own rows, each whole.
-std::vector<Reihe> reihen(const Tabelle& t, double breite, int kasten)
+std::vector<Reihe> reihen(const Satztabelle& t, double breite, int kasten)
 {
     std::vector<Reihe> alle;
     const double linie = t.rahmen >= 2 ? 1.5 : 0.5;
     if (t.zeilen.size() == 1 && t.zeilen.front().size() == 1) {
-        const Zelle& z = t.zeilen.front().front();
+        const Satzzelle& z = t.zeilen.front().front();
         const double innen = breite - 2 * t.polster - 2 * linie;
-        for (const Absatz& a : z.absaetze) {
+        for (const Satzabsatz& a : z.absaetze) {
             std::vector<Reihe> teil = reihen(a, innen);
             for (Reihe& r : teil) {
                 verschieben(r.inhalt, t.polster + linie, 0);
@@ -625,7 +502,7 @@ std::vector<Reihe> reihen(const Tabelle& t, double breite, int kasten)
         std::vector<double> hoehen;
         double x = 0;
         std::size_t spalte = 0;
-        for (const Zelle& z : zeile) {
+        for (const Satzzelle& z : zeile) {
             double w = 0;
             for (int k = 0; k < z.spalten && spalte < spalten.size(); ++k)
                 w += spalten[spalte++];
@@ -659,9 +536,9 @@ std::vector<Reihe> reihen(const Tabelle& t, double breite, int kasten)
 // --- The title blocks: the whole one on the first page, the project, the
 // part and the page on every further page.
 
-Absatz einfach(const std::string& text, double groesse = 10, bool fett = false)
+Satzabsatz einfach(const std::string& text, double groesse = 10, bool fett = false)
 {
-    Absatz a;
+    Satzabsatz a;
     a.stuecke.push_back({text});
     a.groesse = groesse;
     a.fett = fett;
@@ -669,9 +546,9 @@ Absatz einfach(const std::string& text, double groesse = 10, bool fett = false)
     return a;
 }
 
-Zelle zelle(const std::string& text, double anteil = 0, int spalten = 1, bool fett = false, double groesse = 10)
+Satzzelle zelle(const std::string& text, double anteil = 0, int spalten = 1, bool fett = false, double groesse = 10)
 {
-    Zelle z;
+    Satzzelle z;
     z.absaetze.push_back(einfach(text, groesse, fett));
     z.anteil = anteil;
     z.spalten = spalten;
@@ -683,25 +560,21 @@ std::string seitenzahl(std::size_t k, std::size_t n)
     return "Seite " + std::to_string(k) + " von " + std::to_string(n);
 }
 
-Tabelle titelblock(const Berichtsinhalt& d, std::size_t n)
+Satztabelle titelblock(const Dokument& d, std::size_t n)
 {
-    Tabelle t;
+    Satztabelle t;
     t.rahmen = 1;
     t.polster = 2.5;
-    t.zeilen.push_back({zelle("Schneelast nach ÖNORM B 4013", 0, 3, true, 14), zelle(seitenzahl(1, n))});
-    const std::vector<Titelangabe> rechts = Titelangaben(d);
-    std::size_t i = 0;
-    for (const Titelfeld& feld : Titelfelder) {
-        if (feld.zeilen != 1)
-            continue;
-        const auto anteil = [&i](std::size_t spalte) { return i == 0 ? Titelspalten[spalte] : 0.0; };
-        const std::string eintrag = Abgekuerzt(d.titel.*feld.eintrag, feld.zeichen);
-        if (i < rechts.size())
-            t.zeilen.push_back({zelle(feld.name, anteil(0)), zelle(eintrag, anteil(1)), zelle(rechts[i].name, anteil(2)),
-                                zelle(rechts[i].wert, anteil(3))});
+    t.zeilen.push_back({zelle(d.titel, 0, 3, true, 14), zelle(seitenzahl(1, n))});
+    for (std::size_t i = 0; i < d.titelzeilen.size(); ++i) {
+        const Titelzeile& z = d.titelzeilen[i];
+        // The first row gives the columns' widths.
+        const auto anteil = [i](std::size_t spalte) { return i == 0 ? Titelspalten[spalte] : 0.0; };
+        if (z.angabe)
+            t.zeilen.push_back({zelle(z.name, anteil(0)), zelle(z.eintrag, anteil(1)), zelle(z.angabe->name, anteil(2)),
+                                zelle(z.angabe->wert, anteil(3))});
         else
-            t.zeilen.push_back({zelle(feld.name, anteil(0)), zelle(eintrag, 0, 3)});
-        ++i;
+            t.zeilen.push_back({zelle(z.name, anteil(0)), zelle(z.eintrag, 0, 3)});
     }
     return t;
 }
@@ -720,7 +593,7 @@ std::string inZeilen(const std::string& text, double breite, std::size_t anzahl)
     return Abgekuerzt(text, von);
 }
 
-Tabelle kurztitel(const Berichtsinhalt& d, std::size_t k, std::size_t n)
+Satztabelle kurztitel(const Dokument& d, std::size_t k, std::size_t n)
 {
     constexpr std::array<double, 4> spalten{0.34, 0.31, 0.19, 0.16};
     constexpr double polster = 3;
@@ -728,9 +601,9 @@ Tabelle kurztitel(const Berichtsinhalt& d, std::size_t k, std::size_t n)
     // two lines and the part in one: the head stays at most three lines high
     // whatever the entries' lengths, their whole text standing on page 1.
     const double innen = (Berichtsseiten::breite - 2 * Berichtsseiten::rand) * spalten[1] - 2 * polster;
-    const std::string& projekt = d.titel.projekt;
-    const std::string& bauteil = d.titel.bauteil;
-    Zelle wer;
+    const std::string& projekt = d.projekt;
+    const std::string& bauteil = d.bauteil;
+    Satzzelle wer;
     wer.anteil = spalten[1];
     const std::string beide = projekt + " – " + bauteil;
     if (projekt.empty() || bauteil.empty())
@@ -739,11 +612,11 @@ Tabelle kurztitel(const Berichtsinhalt& d, std::size_t k, std::size_t n)
         wer.absaetze.push_back(einfach(beide));
     else
         wer.absaetze = {einfach(inZeilen(projekt, innen, 2)), einfach(inZeilen(bauteil, innen, 1))};
-    Tabelle t;
+    Satztabelle t;
     t.rahmen = 1;
     t.polster = polster;
-    t.zeilen.push_back({zelle("Schneelast nach ÖNORM B 4013", spalten[0], 1, true), wer,
-                        zelle(Berichtsdatum(d.zeitpunkt), spalten[2]), zelle(seitenzahl(k, n), spalten[3])});
+    t.zeilen.push_back({zelle(d.titel, spalten[0], 1, true), wer, zelle(d.datum, spalten[2]),
+                        zelle(seitenzahl(k, n), spalten[3])});
     return t;
 }
 
@@ -771,12 +644,7 @@ double setzen(Seite& seite, const std::vector<Reihe>& reihen, double x, double y
 
 } // namespace
 
-Berichtsseiten Berichtssatz(const Berichtsinhalt& d)
-{
-    return Berichtssatz(d, Berichtskoerper(d));
-}
-
-Berichtsseiten Berichtssatz(const Berichtsinhalt& d, std::string_view koerper)
+Berichtsseiten Berichtssatz(const Dokument& d)
 {
     constexpr double rand = Berichtsseiten::rand;
     constexpr double breite = Berichtsseiten::breite - 2 * rand;
@@ -787,16 +655,16 @@ Berichtsseiten Berichtssatz(const Berichtsinhalt& d, std::string_view koerper)
     int kaesten = 0;
     // The load cases' sketches side by side in one row, after the sentence
     // that names the last of them.
-    std::vector<int> skizzen;
+    const Skizzen* skizzen = nullptr;
     int skizzengruppe = -1;
     const auto skizzenreihe = [&]() {
-        if (skizzen.empty())
+        if (!skizzen || skizzen->skizzen.empty())
             return;
-        const double w = std::min(240.0, breite / static_cast<double>(skizzen.size()));
+        const double w = std::min(240.0, breite / static_cast<double>(skizzen->skizzen.size()));
         Reihe r;
-        for (std::size_t i = 0; i < skizzen.size(); ++i) {
+        for (std::size_t i = 0; i < skizzen->skizzen.size(); ++i) {
             double h = 0;
-            Seite s = Lastskizze(d, skizzen[i], w, h, [](std::string_view text, Schnitt schnitt, double groesse) {
+            Seite s = Lastskizze(skizzen->skizzen[i], w, h, [](std::string_view text, Schnitt schnitt, double groesse) {
                 return Satzschrift::von(schnitt).breite(text, groesse);
             });
             verschieben(s, w * static_cast<double>(i), 0);
@@ -807,27 +675,29 @@ Berichtsseiten Berichtssatz(const Berichtsinhalt& d, std::string_view koerper)
             fluss.back().mitNaechster = true;
         r.gruppe = skizzengruppe;
         fluss.push_back(std::move(r));
-        skizzen.clear();
+        skizzen = nullptr;
     };
-    for (const Block& b : Leser(koerper).bloecke()) {
+    for (const Block& block : d.koerper) {
+        Satzblock b = std::visit(Setzer{}, block.inhalt);
+        b.gruppe = block.gruppe;
         std::vector<Reihe> neu;
-        if (const auto* a = std::get_if<Absatz>(&b.inhalt)) {
+        if (const auto* a = std::get_if<Satzabsatz>(&b.inhalt)) {
             neu = reihen(*a, breite);
-        } else if (const auto* t = std::get_if<Tabelle>(&b.inhalt)) {
+        } else if (const auto* t = std::get_if<Satztabelle>(&b.inhalt)) {
             neu = reihen(*t, breite, t->rahmen >= 2 ? kaesten++ : -1);
             if (!neu.empty())
                 neu.front().davor = 2;
             if (!neu.empty())
                 neu.back().hoehe += 3;
         } else {
-            skizzen.push_back(std::get<Skizze>(b.inhalt).lastfall);
+            skizzen = std::get<const Skizzen*>(b.inhalt);
             skizzengruppe = b.gruppe;
             continue;
         }
         skizzenreihe();
         // The signatures take the line before them along, so that they never
         // stand alone at a page's top.
-        if (const auto* t = std::get_if<Tabelle>(&b.inhalt); t && t->unterschrift && fluss.size() >= 2)
+        if (const auto* t = std::get_if<Satztabelle>(&b.inhalt); t && t->unterschrift && fluss.size() >= 2)
             fluss[fluss.size() - 2].mitNaechster = true;
         for (Reihe& r : neu)
             r.gruppe = b.gruppe;

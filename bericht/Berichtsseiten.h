@@ -1,10 +1,9 @@
 #pragma once
 
-#include "Berichtsinhalt.h"
+#include "Berichtsdokument.h"
 #include "Satzschrift.h"
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 // The report laid out on A4 pages, once for every platform: what the PDF
@@ -51,11 +50,7 @@ struct Berichtsseiten {
 
 // The report's pages: the full title block on the first, a short one of at
 // most three lines with the page number on each further page, the body
-// flowing between them; a heading stays with what follows it, what the HTML
-// groups (<div class="zusammen">) stands on one page, and the signatures
-// never stand alone on a page.
-Berichtsseiten Berichtssatz(const Berichtsinhalt& inhalt);
-
-// The same for a given body in the report's HTML (Berichtskoerper), under
-// the title block of `inhalt`.
-Berichtsseiten Berichtssatz(const Berichtsinhalt& inhalt, std::string_view koerper);
+// flowing between them; a heading stays with what follows it, a group of
+// blocks stands on one page, and the signatures never stand alone on a
+// page.
+Berichtsseiten Berichtssatz(const Dokument& dokument);

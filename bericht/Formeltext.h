@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Formbeiwerte.h"
+#include "Text.h"
 
 #include <string>
 #include <string_view>
@@ -47,11 +48,11 @@ private:
 // document has the comma, whatever the window shows.
 inline constexpr const char* berichtstrenner = ",";
 
-// The symbols and the unit as the report's HTML writes them.
-inline const std::string S0 = "s<sub>0</sub>";
-inline const std::string S0C = "s<sub>0,C</sub>";
-inline const std::string MU1 = "µ<sub>1</sub>";
-inline const std::string MU2 = "µ<sub>2</sub>";
+// The symbols with their indices, and the unit.
+inline const Text S0 = "s" + Tief("0");
+inline const Text S0C = "s" + Tief("0,C");
+inline const Text MU1 = "µ" + Tief("1");
+inline const Text MU2 = "µ" + Tief("2");
 inline const std::string KN = " kN/m²";
 
 // "-" as the true minus sign.

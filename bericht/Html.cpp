@@ -61,18 +61,13 @@ std::string Abgekuerzt(std::string_view text, std::size_t zeichen)
     return anfang.size() == text.size() ? std::string(text) : std::string(anfang) + "…";
 }
 
-std::string Gekuerzt(std::string_view text, std::size_t zeichen)
-{
-    return Html(Abgekuerzt(text, zeichen));
-}
-
 std::string Zitat(std::string_view text)
 {
     constexpr std::size_t hoechstens = 40;
     const std::string_view anfang = Anfang(text, hoechstens);
     if (anfang.size() == text.size())
-        return "„" + Html(text) + "“";
-    return "„" + Html(anfang) + "…“ (" + std::to_string(Zeichenzahl(text)) + " Zeichen)";
+        return "„" + std::string(text) + "“";
+    return "„" + std::string(anfang) + "…“ (" + std::to_string(Zeichenzahl(text)) + " Zeichen)";
 }
 
 char32_t Zeichen(std::string_view text, std::size_t& i)

@@ -26,10 +26,9 @@ std::string Einzeilig(std::string_view text);
 std::string_view Anfang(std::string_view text, std::size_t zeichen);
 
 // A text cut after the given count of characters (code points, not bytes),
-// with "…" where it went on; as it stands, and escaped.
+// with "…" where it went on.
 std::string Abgekuerzt(std::string_view text, std::size_t zeichen);
-std::string Gekuerzt(std::string_view text, std::size_t zeichen);
 
-// A typed text as the report quotes it, escaped: „450“; cut after 40
+// A typed text as the report quotes it: „450“; cut after 40
 // characters, then "…" and the whole length: „99999…“ (1000000 Zeichen).
 std::string Zitat(std::string_view text);

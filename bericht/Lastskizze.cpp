@@ -2,7 +2,6 @@
 
 #include "Formeltext.h"
 #include "Html.h"
-#include "Rechenkette.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,13 +10,6 @@
 
 namespace {
 
-const std::string MU1S0 = MU1 + " · " + S0;
-const std::string MU2S0 = MU2 + " · " + S0;
-// The labels' coefficients: "µ1 · s0 ", then "= " or "≈ " and the load;
-// the digits set as subscripts where the sketch draws the label
-// (beschriften).
-const std::string mu1 = "µ1 · s0 ";
-const std::string mu2 = "µ2 · s0 ";
 
 constexpr double skizzenbreite = 240;
 constexpr double dachhoehe = 40;   // at most, for steep roofs
@@ -26,102 +18,27 @@ constexpr double lasthoehe = 14;   // of the largest load
 constexpr double schrift = 7.5;
 constexpr double grau = 0.82;
 
-// A label with its coefficient's digits lowered as subscripts: runs from x
-// on the baseline y; returns the width.
-double beschriftung(Seite& s, const std::string& text, double x, double y, bool messen, const Textmass& mass)
+// A label, its indices lowered: runs from x on the baseline y; returns
+// the width.
+double beschriftung(Seite& s, const Text& text, double x, double y, bool messen, const Textmass& mass)
 {
     double breite = 0;
-    const auto lauf = [&](const std::string& teil, bool tief) {
+    for (const Lauf& l : text.laeufe()) {
+        const bool tief = l.lage == Lauf::Lage::tief;
         const double g = tief ? schrift * 0.7 : schrift;
         if (!messen)
-            s.texte.push_back({x + breite, y + (tief ? schrift * 0.2 : 0), g, Schnitt::normal, teil});
-        breite += mass(teil, Schnitt::normal, g);
-    };
-    // "µ1 · s0 = …": the digit after µ and after s is an index.
-    if (text.size() > 8 && text.compare(0, 2, "µ") == 0) {
-        lauf("µ", false);
-        lauf(text.substr(2, 1), true);
-        lauf(" · s", false);
-        lauf(text.substr(std::string("µ1 · s").size(), 1), true);
-        lauf(text.substr(std::string("µ1 · s0").size()), false);
-    } else {
-        lauf(text, false);
+            s.texte.push_back({x + breite, y + (tief ? schrift * 0.2 : 0), g, Schnitt::normal, l.text});
+        breite += mass(l.text, Schnitt::normal, g);
     }
     return breite;
 }
 
 } // namespace
 
-std::vector<Lastfall> Lastfaelle(const Berichtsinhalt& d)
-{
-    if (!d.weg.dach)
-        return {};
-    const Dachschritt& dach = *d.weg.dach;
-    const double a = d.werte.s;
-    const double b = dach.mu2s0.value_or(0);
-    if (!std::isfinite(a) || !std::isfinite(b))
-        return {};
-    const Formeltext f(berichtstrenner);
-    // The loads as the chain above gives them: "= 3,80 kN/m²" where it
-    // gives the two places exactly, else "≈ 1,68 kN/m²". Where both round to
-    // the same two places but differ, as the chain carries them, "≈ 1,6769"
-    // and "≈ 1,6786": the words say which way the load goes, and the numbers
-    // must show it.
-    const Rechenkette k = Kette(d);
-    const bool genauer = a != b && f.last(a) == f.last(b);
-    const auto wert = [&](const std::optional<Gedruckt>& kette, double last) {
-        if (!kette)
-            return f.gleich(last) + KN;
-        if (genauer)
-            return (kette->genau ? "= " : "≈ ") + kette->text + KN;
-        return (kette->genau && kette->text == f.last(last) ? "= " : "≈ ") + f.last(last) + KN;
-    };
-    const std::string wa = wert(k.s, a);
-    const std::string wb = wert(k.mu2s0, b);
-    // Where the load changes along a slope, the words say which way: from
-    // the first load to the second.
-    const auto verlauf = [](double von, double bis) {
-        return von < bis ? std::string(" linear ansteigend auf ") : std::string(" linear abfallend auf ");
-    };
-    switch (dach.dach) {
-    case Dachform::Pultdach:
-        return {{1, "Lastfall 1: " + MU1S0 + " " + wa + " gleichmäßig über die ganze Dachfläche.", {{a, a}},
-                 {{0.5, mu1 + wa}}}};
-    case Dachform::Satteldach:
-        return {{1, "Lastfall 1: " + MU1S0 + " " + wa + " auf beiden Dachhälften.", {{a, a}, {a, a}},
-                 {{0.25, mu1 + wa}, {0.75, mu1 + wa}}},
-                {2, "Lastfall 2: " + MU1S0 + " " + wa + " auf der einen, " + MU2S0 + " " + wb
-                        + " auf der anderen Dachhälfte (und umgekehrt).",
-                 {{a, a}, {b, b}}, {{0.25, mu1 + wa}, {0.75, mu2 + wb}}}};
-    case Dachform::Kehldach:
-        if (a == b)
-            return {{1, "Lastfall 1: " + MU1S0 + " = " + MU2S0 + " " + wa
-                            + " gleichmäßig über beide Dachseiten, von der Traufe bis in die Kehle.",
-                     {{a, b}, {b, a}}, {{0, mu1 + wa}, {0.5, mu2 + wb}, {1, mu1 + wa}}}};
-        return {{1, "Lastfall 1: von " + MU1S0 + " " + wa + " an der Traufe" + verlauf(a, b) + MU2S0 + " " + wb
-                        + " in der Kehle.",
-                 {{a, b}, {b, a}}, {{0, mu1 + wa}, {0.5, mu2 + wb}, {1, mu1 + wa}}}};
-    case Dachform::Sheddach:
-        break;
-    }
-    if (a == b)
-        return {{1, "Lastfall 1: " + MU1S0 + " = " + MU2S0 + " " + wa
-                        + " gleichmäßig über jedes Shed, vom Fuß der Dachfläche bis zum First.",
-                 {{b, a}, {b, a}, {b, a}}, {{0, mu2 + wb}, {1, mu1 + wa}}}};
-    return {{1, "Lastfall 1: in jedem Shed von " + MU2S0 + " " + wb + " am Fuß der Dachfläche" + verlauf(b, a) + MU1S0
-                    + " " + wa + " am First.",
-             {{b, a}, {b, a}, {b, a}}, {{0, mu2 + wb}, {1, mu1 + wa}}}};
-}
-
-Seite Lastskizze(const Berichtsinhalt& d, int nummer, double breite, double& hoehe, const Textmass& mass)
+Seite Lastskizze(const Skizze& skizze, double breite, double& hoehe, const Textmass& mass)
 {
     Seite s;
-    hoehe = 0;
-    const std::vector<Lastfall> faelle = Lastfaelle(d);
-    const auto fall = std::find_if(faelle.begin(), faelle.end(), [nummer](const Lastfall& l) { return l.nummer == nummer; });
-    if (fall == faelle.end())
-        return s;
-    const Dachschritt& dach = *d.weg.dach;
+    const Lastfall* fall = &skizze.fall;
     const double x0 = 8;
     const double w = breite - 2 * x0;
     const std::size_t teile = fall->teile.size();
@@ -133,7 +50,7 @@ Seite Lastskizze(const Berichtsinhalt& d, int nummer, double breite, double& hoe
     // run that rises by that height. A part that carries load needs a run
     // to carry it on; where it has none, or the pitch is no roof's, the
     // roof is drawn schematically, as steep as the sketch takes, and says so.
-    const double alpha = std::fabs(dach.alpha);
+    const double alpha = std::fabs(skizze.alpha);
     const double steigung = std::tan(std::min(alpha, 90.0) * std::numbers::pi / 180);
     const double lauf = steigung * teilbreite <= dachhoehe ? teilbreite : dachhoehe / steigung;
     const bool getragen = std::all_of(fall->teile.begin(), fall->teile.end(), [&](const Lastfall::Teil& t) {
@@ -141,19 +58,19 @@ Seite Lastskizze(const Berichtsinhalt& d, int nummer, double breite, double& hoe
     });
     const bool schematisch = !(alpha <= 90) || !getragen;
     const double grundriss = schematisch ? teilbreite : lauf;
-    const double anstieg = (schematisch ? dachhoehe : grundriss * steigung) * (dach.alpha < 0 ? -1 : 1);
+    const double anstieg = (schematisch ? dachhoehe : grundriss * steigung) * (skizze.alpha < 0 ? -1 : 1);
     // Which way each part rises from left to right; sheds each start at
     // the eaves again.
     std::vector<double> richtung(teile, 1.0);
-    if (dach.dach == Dachform::Satteldach)
+    if (skizze.dach == Dachform::Satteldach)
         richtung = {1, -1};
-    else if (dach.dach == Dachform::Kehldach)
+    else if (skizze.dach == Dachform::Kehldach)
         richtung = {-1, 1};
-    const bool sheds = dach.dach == Dachform::Sheddach;
+    const bool sheds = skizze.dach == Dachform::Sheddach;
     // A shed's load runs from its foot to its ridge; below 0° each shed
     // falls from left to right, so its foot is on the right: the load and
     // its labels are drawn mirrored.
-    const bool fussRechts = sheds && dach.alpha < 0;
+    const bool fussRechts = sheds && skizze.alpha < 0;
     std::vector<Lastfall::Teil> lasten = fall->teile;
     std::vector<Lastfall::Beschriftung> beschriftungen = fall->beschriftungen;
     if (fussRechts) {
@@ -237,9 +154,9 @@ Seite Lastskizze(const Berichtsinhalt& d, int nummer, double breite, double& hoe
     }
     s.striche.push_back({ende.x, ende.y, ende.x, boden, 0.8});
     s.striche.push_back({x0 - 6, boden, x0 + w + 6, boden, 0.4});
-    if (dach.alpha != 0 || schematisch) {
+    if (skizze.alpha != 0 || schematisch) {
         const Formeltext f(berichtstrenner);
-        const std::string neigung = "α = " + f.zahl(dach.alpha) + "°" + (schematisch ? ", schematisch" : "");
+        const std::string neigung = "α = " + f.zahl(skizze.alpha) + "°" + (schematisch ? ", schematisch" : "");
         beschriftung(s, neigung, x0 + 3, boden - 1.5, false, mass);
     }
 
@@ -266,18 +183,18 @@ Seite Lastskizze(const Berichtsinhalt& d, int nummer, double breite, double& hoe
     }
     for (std::size_t i = 0; i < lage.size(); ++i)
         beschriftung(s, beschriftungen[i].text, lage[i], zeile, false, mass);
-    const std::string unterschrift = "Lastfall " + std::to_string(nummer);
+    const std::string unterschrift = "Lastfall " + std::to_string(fall->nummer);
     const double ub = mass(unterschrift, Schnitt::fett, 8);
     s.texte.push_back({(breite - ub) / 2, boden + 10, 8, Schnitt::fett, unterschrift});
     hoehe = boden + 13;
     return s;
 }
 
-std::string LastskizzeSvg(const Berichtsinhalt& d, int nummer)
+std::string LastskizzeSvg(const Skizze& skizze)
 {
     double hoehe = 0;
     // Liberation Sans averages about half an em a character in these labels.
-    const Seite s = Lastskizze(d, nummer, skizzenbreite, hoehe, [](std::string_view text, Schnitt, double groesse) {
+    const Seite s = Lastskizze(skizze, skizzenbreite, hoehe, [](std::string_view text, Schnitt, double groesse) {
         return 0.52 * groesse * static_cast<double>(Zeichenzahl(text));
     });
     const auto zahl = [](double x) {

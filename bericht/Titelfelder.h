@@ -1,11 +1,11 @@
 #pragma once
 
-#include "Berichtsinhalt.h"
-
 #include <array>
 #include <cstddef>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The title block's fields, once: what the dialogs ask for, in this order,
 // and what the sheet prints. Each has its label (which the sheet prints
@@ -17,19 +17,48 @@ struct Titelfeld {
     const char* name;
     const char* kennung;
     char taste;
-    std::string Titelblatt::*eintrag;
     std::size_t zeichen;
     std::size_t zeilen; // 1 for a one-line entry
 };
 
-inline constexpr std::array<Titelfeld, 6> Titelfelder{{
-    {"Projekt", "Projekt", 'P', &Titelblatt::projekt, 100, 1},
-    {"Ort", "Ort", 'O', &Titelblatt::ort, 100, 1},
-    {"Bauteil / Position", "Bauteil", 'i', &Titelblatt::bauteil, 100, 1},
-    {"Bearbeiter", "Bearbeiter", 'e', &Titelblatt::bearbeiter, 100, 1},
-    {"Revision", "Revision", 'R', &Titelblatt::revision, 100, 1},
-    {"Bemerkung", "Bemerkung", 'm', &Titelblatt::bemerkung, 500, 60},
-}};
+inline constexpr std::array Titelfelder{
+    Titelfeld{"Projekt", "Projekt", 'P', 100, 1},
+    Titelfeld{"Ort", "Ort", 'O', 100, 1},
+    Titelfeld{"Bauteil / Position", "Bauteil", 'i', 100, 1},
+    Titelfeld{"Bearbeiter", "Bearbeiter", 'e', 100, 1},
+    Titelfeld{"Revision", "Revision", 'R', 100, 1},
+#ifdef SCHNEELAST_PRUEFFELD
+    // A field that only the tests' build has, which shows that one row here
+    // is all that a new field needs.
+    Titelfeld{"Prüfvermerk", "Pruefvermerk", 'v', 100, 1},
+#endif
+    Titelfeld{"Bemerkung", "Bemerkung", 'm', 500, 60},
+};
+
+// A field by its kennung; a name not in the table does not compile.
+consteval const Titelfeld& Feld(std::string_view kennung)
+{
+    for (const Titelfeld& feld : Titelfelder)
+        if (std::string_view(feld.kennung) == kennung)
+            return feld;
+    throw std::invalid_argument("kein Feld des Schriftkopfs");
+}
+
+// A field by its kennung as a file or the page names it; none where the
+// table has no such field.
+const Titelfeld* TitelfeldNach(std::string_view kennung);
+
+// The title block of a report, as the user filled it in: an entry for
+// each field, by the field; every entry may be empty. UTF-8, as typed.
+class Titelblatt {
+public:
+    std::string& operator[](const Titelfeld& feld) { return eintraege_[nummer(feld)]; }
+    const std::string& operator[](const Titelfeld& feld) const { return eintraege_[nummer(feld)]; }
+
+private:
+    static std::size_t nummer(const Titelfeld& feld) { return static_cast<std::size_t>(&feld - Titelfelder.data()); }
+    std::array<std::string, Titelfelder.size()> eintraege_;
+};
 
 // The title block's four columns as shares of its width, row by row: a
 // field's label and entry, then one of the sheet's own entries (Titelangaben)
@@ -41,3 +70,12 @@ inline constexpr std::array<double, 4> Titelspalten{0.18, 0.30, 0.12, 0.40};
 // entries over in the fields' order: each entry as its length in bytes, a
 // colon and the entry. What does not read so stays empty.
 Titelblatt TitelblattAusText(std::string_view text);
+
+// The lines of a Bemerkung, without the empty ones at its end.
+std::vector<std::string> Bemerkungszeilen(std::string_view bemerkung);
+
+// What the sheet leaves out of a title block entry, as the dialog says it
+// before OK: the characters beyond what a one-line entry takes, or the lines
+// and characters beyond the Bemerkung's room. Empty where all of it is
+// printed.
+std::string Ungedruckt(std::string_view eintrag, const Titelfeld& feld);

@@ -87,9 +87,9 @@ std::string kurzzitat(std::string_view text)
 }
 
 // A field's text that was not read as it stands: the report's sentence, in
-// HTML, and the window's short note, plain.
+// and the window's short note.
 struct Fehllesung {
-    std::string bericht;
+    Text bericht;
     std::string hinweis;
 };
 
@@ -138,7 +138,7 @@ std::optional<Fehllesung> lesung(const Formeltext& f, const char* feld, std::str
 
 // A list whose selected entry is not what its field shows.
 std::optional<Fehllesung> auswahl(const char* liste, const std::string& eintrag, const std::string& getippt,
-                                  const std::string& folge)
+                                  const Text& folge)
 {
     const std::string vorne = std::string(liste) + ": ";
     if (eintrag.empty()) {
@@ -149,14 +149,14 @@ std::optional<Fehllesung> auswahl(const char* liste, const std::string& eintrag,
                               + " gewählt"};
     }
     if (getippt != eintrag)
-        return Fehllesung{vorne + "eingegeben " + Zitat(getippt) + ", gerechnet mit „" + Html(eintrag)
+        return Fehllesung{vorne + "eingegeben " + Zitat(getippt) + ", gerechnet mit „" + eintrag
                               + "“, dem gewählten Eintrag der Liste.",
                           kurzzitat(getippt) + " gelesen als „" + eintrag + "“"};
     return std::nullopt;
 }
 
 // A load that no snow gives: negative, or no finite number.
-std::optional<std::string> last(const Formeltext& f, const std::string& name, double wert)
+std::optional<Text> last(const Formeltext& f, const Text& name, double wert)
 {
     if (std::isnan(wert))
         return name + " ist keine Zahl („—“).";
@@ -176,7 +176,7 @@ std::optional<Fehllesung> zonenlesung(const Berichtsinhalt& d, const Formeltext&
     if (!d.zone.empty() && d.zone == d.zoneGetippt)
         return std::nullopt;
     return auswahl("Lastzone", d.zone, d.zoneGetippt,
-                   "Die Seehöhe wurde nicht gelesen; gerechnet ist mit s<sub>0</sub> " + f.gleich(d.werte.s0)
+                   "Die Seehöhe wurde nicht gelesen; gerechnet ist mit " + S0 + " " + f.gleich(d.werte.s0)
                        + " kN/m² aus einer früheren Berechnung.");
 }
 
@@ -212,7 +212,7 @@ Warnungen Warnen(const Berichtsinhalt& d)
 {
     const Formeltext f(berichtstrenner);
     Warnungen w;
-    const auto dazu = [](std::vector<std::string>& liste, std::optional<std::string> text) {
+    const auto dazu = [](std::vector<Text>& liste, std::optional<Text> text) {
         if (text)
             liste.push_back(std::move(*text));
     };
@@ -238,11 +238,11 @@ Warnungen Warnen(const Berichtsinhalt& d)
         else if (alpha > 90)
             w.bereich.push_back("Dachneigung " + f.zahl(alpha) + "°: über 90°.");
     }
-    dazu(w.bereich, last(f, "Die Schneeregellast s<sub>0</sub>", d.werte.s0));
+    dazu(w.bereich, last(f, "Die Schneeregellast " + S0, d.werte.s0));
     if (d.weg.dach) {
-        dazu(w.bereich, last(f, "Die nominelle Schneelast s = µ<sub>1</sub> · s<sub>0</sub>", d.werte.s));
+        dazu(w.bereich, last(f, "Die nominelle Schneelast s = " + MU1 + " · " + S0, d.werte.s));
         if (d.weg.dach->mu2s0)
-            dazu(w.bereich, last(f, "Die Last µ<sub>2</sub> · s<sub>0</sub>", *d.weg.dach->mu2s0));
+            dazu(w.bereich, last(f, "Die Last " + MU2 + " · " + S0, *d.weg.dach->mu2s0));
     }
     return w;
 }

@@ -1,15 +1,16 @@
 #pragma once
 
 #include "Berichtsinhalt.h"
+#include "Text.h"
 
 #include <string>
 #include <vector>
 
-// What the report's warning box says, as HTML: the inputs that were not read
-// as they were typed, and the values that no real roof in Austria has.
+// What the report's warning box says: the inputs that were not read as they
+// were typed, and the values that no real roof in Austria has.
 struct Warnungen {
-    std::vector<std::string> lesung;
-    std::vector<std::string> bereich;
+    std::vector<Text> lesung;
+    std::vector<Text> bereich;
     // Whether a field's number is among the misread inputs, which the
     // fields' reading rule under the inputs then explains.
     bool feldgelesen = false;

@@ -3,7 +3,7 @@
 #include "Bericht.h"
 #include "Berichtsdialog.h"
 #include "Berichtsfall.h"
-#include "Berichtshtml.h"
+#include "Berichtsdokument.h"
 #include "Druckdialog.h"
 #include "Titelfelder.h"
 
@@ -597,7 +597,7 @@ private slots:
         const Titelblatt t = offen->titelblatt();
         Eintraege behalten;
         for (const Titelfeld& feld : Titelfelder)
-            behalten[QString::fromUtf8(feld.kennung)] = QString::fromStdString(t.*feld.eintrag);
+            behalten[QString::fromUtf8(feld.kennung)] = QString::fromStdString(t[feld]);
         QCOMPARE(behalten, titelblock());
         QTest::keyClick(offen, Qt::Key_Escape);
         QVERIFY(!gedruckt);
@@ -620,7 +620,7 @@ private slots:
             QSKIP("runs as BerichtBearbeiterErinnern");
         QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
         Berichtsdialog* offen = dialog();
-        QCOMPARE(QString::fromStdString(offen->titelblatt().bearbeiter), QStringLiteral("Ing. Zweiter Lauf"));
+        QCOMPARE(QString::fromStdString(offen->titelblatt()[Feld("Bearbeiter")]), QStringLiteral("Ing. Zweiter Lauf"));
         QTest::keyClick(offen, Qt::Key_Escape);
     }
 
@@ -654,7 +654,7 @@ private slots:
         QFETCH(QString, bearbeiter);
         QFETCH(QString, autor);
         const Berichtsinhalt daten = speichern(nurBearbeiter(bearbeiter));
-        QCOMPARE(QString::fromStdString(daten.titel.bearbeiter), bearbeiter);
+        QCOMPARE(QString::fromStdString(daten.titel[Feld("Bearbeiter")]), bearbeiter);
         const QString datei = schreibe(BerichtPdf(daten), QStringLiteral("metadaten.pdf"));
         const QString info = lies(QStringLiteral("pdfinfo"), {datei});
         if (autor.isEmpty())
@@ -731,10 +731,9 @@ private slots:
         QCOMPARE(note->isVisible(), !hinweis.isEmpty());
         QCOMPARE(offen->findChild<QWidget*>(feld)->accessibleDescription(), hinweis);
         const Titelblatt t = offen->titelblatt();
-        const auto titelfeld = std::find_if(Titelfelder.begin(), Titelfelder.end(),
-                                            [&feld](const Titelfeld& f) { return feld == QString::fromUtf8(f.kennung); });
-        QVERIFY(titelfeld != Titelfelder.end());
-        QCOMPARE(QString::fromStdString(t.*titelfeld->eintrag), text);
+        const Titelfeld* titelfeld = TitelfeldNach(feld.toStdString());
+        QVERIFY(titelfeld);
+        QCOMPARE(QString::fromStdString(t[*titelfeld]), text);
         QTest::keyClick(offen, Qt::Key_Escape);
     }
 
@@ -767,7 +766,7 @@ private slots:
                  qPrintable(hinweis->text()));
         QTest::keyClick(hinweis, Qt::Key_Return);
         QTRY_VERIFY(gespeichert);
-        QCOMPARE(QString::fromStdString(gespeichert->titel.bearbeiter), QStringLiteral("Ing. Ohne Einstellungen"));
+        QCOMPARE(QString::fromStdString(gespeichert->titel[Feld("Bearbeiter")]), QStringLiteral("Ing. Ohne Einstellungen"));
         QVERIFY(QFile(programmordner).remove());
 
         QDir().mkpath(programmordner);

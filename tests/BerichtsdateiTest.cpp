@@ -73,6 +73,15 @@ INSTANTIATE_TEST_SUITE_P(Berichtsdatei, Strom, testing::Values(1u, 4095u, 4096u,
                              return std::to_string(info.param) + "Bytes";
                          });
 
+// A title block of the given entries, by the fields' kennung.
+Titelblatt Titel(std::initializer_list<std::pair<const char*, const char*>> eintraege)
+{
+    Titelblatt t;
+    for (const auto& [kennung, eintrag] : eintraege)
+        t[*TitelfeldNach(kennung)] = eintrag;
+    return t;
+}
+
 struct Fall {
     const char* name;
     int zone;
@@ -103,12 +112,12 @@ INSTANTIATE_TEST_SUITE_P(
     Berichtsdatei, GanzeDatei,
     testing::Values(
         // The bold face's stream ended on a buffer's end.
-        Fall{"SchriftstromAmPufferende", 1, "486", 3, "2", {.projekt = "MsWm",
-              .ort = "afDLgixRrQ",
-              .bauteil = "GxdFGiUiSqhjKsuhrLq",
-              .bearbeiter = "b",
-              .revision = {},
-              .bemerkung = "IzKe"},
+        Fall{"SchriftstromAmPufferende", 1, "486", 3, "2",
+             Titel({{"Projekt", "MsWm"},
+                    {"Ort", "afDLgixRrQ"},
+                    {"Bauteil", "GxdFGiUiSqhjKsuhrLq"},
+                    {"Bearbeiter", "b"},
+                    {"Bemerkung", "IzKe"}}),
              {2026, 12, 31, 23, 30, 0}}),
     [](const testing::TestParamInfo<Fall>& info) { return info.param.name; });
 

@@ -74,7 +74,7 @@ int main(int argc, char** argv)
             const std::size_t laenge = std::uniform_int_distribution<int>(0, 9)(zufall) == 0
                 ? feld.zeichen * feld.zeilen + 50
                 : 30;
-            d.titel.*feld.eintrag = text(zufall, laenge);
+            d.titel[feld] = text(zufall, laenge);
         }
         d.zeitpunkt = {2026, 12, 31, 23, 30, std::uniform_int_distribution<int>(-720, 840)(zufall)};
         d.programm = "schneelast Berichtslauf";

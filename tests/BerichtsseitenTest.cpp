@@ -1,6 +1,5 @@
 #include "Berichtsdatei.h"
 #include "Berichtsfall.h"
-#include "Berichtshtml.h"
 #include "Berichtsseiten.h"
 #include "Satzschrift.h"
 #include "Titelfelder.h"
@@ -31,17 +30,18 @@ std::string wiederholt(const std::string& zeile, int n)
     return text;
 }
 
-// A warning box of as many lines as asked, to put in front of the body;
-// none for 0.
-std::string warnkasten(int zeilen)
+// The case's document with a warning box of as many items as asked in
+// front of its body; none for 0.
+Dokument mitWarnungen(const Berichtsinhalt& d, int punkte)
 {
-    if (zeilen == 0)
-        return {};
-    std::string text = "<table class=\"achtung\" border=\"2\" cellspacing=\"0\" cellpadding=\"6\" width=\"100%\"><tr><td>"
-                       "<p class=\"achtung\"><b>Achtung</b></p>\n";
-    for (int i = 1; i <= zeilen; ++i)
-        text += "<p>– Warnung " + std::to_string(i) + ": ein Wert, den kein wirkliches Dach hat.</p>\n";
-    return text + "</td></tr></table>\n";
+    Dokument dokument = Berichtsdokument(d);
+    if (punkte == 0)
+        return dokument;
+    Kasten::Liste liste;
+    for (int i = 1; i <= punkte; ++i)
+        liste.punkte.push_back("Warnung " + std::to_string(i) + ": ein Wert, den kein wirkliches Dach hat.");
+    dokument.koerper.insert(dokument.koerper.begin(), {Kasten{"Achtung", {liste}}});
+    return dokument;
 }
 
 // Where a page's head ends: the bottom of the frame at the page's top, its
@@ -78,10 +78,10 @@ TEST_P(Seiten, ZaehlenWahrUndSchneidenNichts)
     d.zeitpunkt = {2026, 12, 24, 18, 0, 60};
     d.programm = "schneelast";
     for (const Titelfeld& feld : Titelfelder)
-        d.titel.*feld.eintrag = std::string(feld.zeichen, 'W');
-    d.titel.projekt = fall.projekt;
-    d.titel.bemerkung = fall.bemerkung;
-    const Berichtsseiten satz = Berichtssatz(d, warnkasten(fall.warnzeilen) + Berichtskoerper(d));
+        d.titel[feld] = std::string(feld.zeichen, 'W');
+    d.titel[Feld("Projekt")] = fall.projekt;
+    d.titel[Feld("Bemerkung")] = fall.bemerkung;
+    const Berichtsseiten satz = Berichtssatz(mitWarnungen(d, fall.warnzeilen));
     const std::size_t n = satz.seiten.size();
     EXPECT_GE(n, fall.seitenMindestens);
 
@@ -197,7 +197,7 @@ TEST_P(Bloecke, StehenAufEinerSeite)
     d.zeitpunkt = {2026, 12, 24, 18, 0, 60};
     d.programm = "schneelast";
     for (const Titelfeld& feld : Titelfelder)
-        d.titel.*feld.eintrag = feld.zeilen == 1 ? fall.eintrag : fall.bemerkung;
+        d.titel[feld] = feld.zeilen == 1 ? fall.eintrag : fall.bemerkung;
     const bool zwei = d.weg.dach && d.weg.dach->weg.mu2;
     // Each block by how its lines begin; a sketch by its caption. The
     // table's notes stay with the coefficients they qualify.
@@ -211,10 +211,9 @@ TEST_P(Bloecke, StehenAufEinerSeite)
         {"Lastfälle", "Lastfall 1:", "Skizze Lastfall 1", "Größte Last"},
     };
     std::vector<bool> verschoben(bloecke.size(), false);
-    const std::string koerper = Berichtskoerper(d);
     for (int warnzeilen = 0; warnzeilen <= 60; ++warnzeilen) {
         SCOPED_TRACE(testing::Message() << warnzeilen << " Zeilen Warnung davor");
-        const Berichtsseiten satz = Berichtssatz(d, warnkasten(warnzeilen) + koerper);
+        const Berichtsseiten satz = Berichtssatz(mitWarnungen(d, warnzeilen));
         // On which page each line stands, and which begins a follow page.
         std::vector<std::pair<std::string, std::size_t>> zeilen;
         std::vector<std::string> seitenanfaenge;
@@ -295,10 +294,10 @@ TEST_P(Kopf, HoechstensDreiZeilen)
     Berichtsinhalt d = Berichtsfall(1, "450", 1, "30", ".");
     d.zeitpunkt = {2026, 12, 24, 18, 0, 60};
     d.programm = "schneelast";
-    d.titel.projekt = fall.projekt;
-    d.titel.bauteil = fall.bauteil;
-    d.titel.bemerkung = wiederholt("Zeile", 60);
-    const Berichtsseiten satz = Berichtssatz(d);
+    d.titel[Feld("Projekt")] = fall.projekt;
+    d.titel[Feld("Bauteil")] = fall.bauteil;
+    d.titel[Feld("Bemerkung")] = wiederholt("Zeile", 60);
+    const Berichtsseiten satz = Berichtssatz(Berichtsdokument(d));
     ASSERT_GE(satz.seiten.size(), 2u);
     for (std::size_t k = 1; k < satz.seiten.size(); ++k) {
         SCOPED_TRACE(testing::Message() << "Seite " << k + 1);
@@ -350,7 +349,7 @@ TEST(Berichtsdatei, EineSeiteIstKlein)
     Berichtsinhalt d = Berichtsfall(1, "450", 0, "0", ".");
     d.zeitpunkt = {2026, 12, 24, 18, 0, 60};
     d.programm = "schneelast";
-    ASSERT_EQ(Berichtssatz(d).seiten.size(), 1u);
+    ASSERT_EQ(Berichtssatz(Berichtsdokument(d)).seiten.size(), 1u);
     const std::string pdf = Berichtsdatei(d);
     EXPECT_EQ(pdf.rfind("%PDF-1.4\n", 0), 0u);
     EXPECT_LE(pdf.size(), 60000u);

@@ -1,3 +1,4 @@
+#include "Berichtsdokument.h"
 #include "Berichtsfall.h"
 #include "Formeltext.h"
 #include "Lastskizze.h"
@@ -32,7 +33,16 @@ void PrintTo(const Skizzenfall& fall, std::ostream* aus)
     *aus << fall.name;
 }
 
-class Skizzen : public testing::TestWithParam<Skizzenfall> {};
+class Umrisse : public testing::TestWithParam<Skizzenfall> {};
+
+// The case's sketches as its report carries them.
+std::vector<Skizze> SkizzenVon(const Berichtsinhalt& d)
+{
+    for (const Block& b : Berichtsdokument(d).koerper)
+        if (const auto* s = std::get_if<Skizzen>(&b.inhalt))
+            return s->skizzen;
+    return {};
+}
 
 constexpr double dachlinie = 1.2; // the stroke of the roof's outline
 
@@ -44,18 +54,19 @@ double grad(double dx, double dy)
 // The outline at the pitch (its slope tan α, a 90° roof upright), upwards
 // or downwards as the pitch's sign says; a load that presses down above the
 // roof, a negative one below it; the same lines in the SVG.
-TEST_P(Skizzen, ZeigenDieNeigung)
+TEST_P(Umrisse, ZeigenDieNeigung)
 {
     const Skizzenfall& fall = GetParam();
     const Berichtsinhalt d = Berichtsfall(1, "450", fall.dach, fall.neigung, ".");
     ASSERT_TRUE(d.weg.dach);
     const double alpha = d.weg.dach->alpha;
-    const std::vector<Lastfall> faelle = Lastfaelle(d);
-    ASSERT_FALSE(faelle.empty());
-    for (const Lastfall& l : faelle) {
+    const std::vector<Skizze> skizzen = SkizzenVon(d);
+    ASSERT_FALSE(skizzen.empty());
+    for (const Skizze& skizze : skizzen) {
+        const Lastfall& l = skizze.fall;
         SCOPED_TRACE(testing::Message() << "Lastfall " << l.nummer);
         double hoehe = 0;
-        const Seite s = Lastskizze(d, l.nummer, 240, hoehe, [](std::string_view text, Schnitt schnitt, double groesse) {
+        const Seite s = Lastskizze(skizze, 240, hoehe, [](std::string_view text, Schnitt schnitt, double groesse) {
             return Satzschrift::von(schnitt).breite(text, groesse);
         });
         std::vector<Strich> dach;
@@ -95,7 +106,7 @@ TEST_P(Skizzen, ZeigenDieNeigung)
         EXPECT_EQ(darunter > 0, negativ);
 
         // The browser's sketch has the same outline, to its one decimal.
-        const std::string svg = LastskizzeSvg(d, l.nummer);
+        const std::string svg = LastskizzeSvg(skizze);
         // The roof's lines are the ones of its stroke width. Read by hand:
         // std::regex trips GCC 12's uninitialised-use warning under the
         // sanitizers.
@@ -120,7 +131,7 @@ TEST_P(Skizzen, ZeigenDieNeigung)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Lastskizze, Skizzen,
+    Lastskizze, Umrisse,
     testing::Values(Skizzenfall{"pultdach0", 0, "0", false, 0, false},
                     Skizzenfall{"pultdach5", 0, "5", false, 1, false},
                     Skizzenfall{"pultdach30", 0, "30", false, 1, false},
@@ -157,7 +168,7 @@ TEST_P(Sheds, FussLastAmTiefenEnde)
     const double first = d.werte.s;
     ASSERT_NE(fuss, first);
     double hoehe = 0;
-    const Seite s = Lastskizze(d, 1, 240, hoehe, [](std::string_view, Schnitt, double) { return 0.0; });
+    const Seite s = Lastskizze(SkizzenVon(d).at(0), 240, hoehe, [](std::string_view, Schnitt, double) { return 0.0; });
     const auto l = std::find_if(s.striche.begin(), s.striche.end(), [](const Strich& l) { return l.breite == dachlinie; });
     ASSERT_NE(l, s.striche.end());
     ASSERT_FALSE(s.flaechen.empty());
@@ -195,7 +206,7 @@ TEST(Lastskizze, NeunzigGradSiehtAndersAusAlsFuenf)
 {
     const auto umriss = [](const char* neigung) {
         double hoehe = 0;
-        const Seite s = Lastskizze(Berichtsfall(1, "450", 0, neigung, "."), 1, 240, hoehe,
+        const Seite s = Lastskizze(SkizzenVon(Berichtsfall(1, "450", 0, neigung, ".")).at(0), 240, hoehe,
                                    [](std::string_view, Schnitt, double) { return 0.0; });
         const auto l =
             std::find_if(s.striche.begin(), s.striche.end(), [](const Strich& l) { return l.breite == dachlinie; });

@@ -26,8 +26,8 @@ std::string alle(const Warnungen& w)
 {
     std::string text;
     for (const auto* liste : {&w.lesung, &w.bereich})
-        for (const std::string& warnung : *liste)
-            text += (text.empty() ? "" : " | ") + warnung;
+        for (const Text& warnung : *liste)
+            text += (text.empty() ? "" : " | ") + warnung.klartext();
     return text;
 }
 
@@ -66,17 +66,17 @@ INSTANTIATE_TEST_SUITE_P(Eingaben, WarnungenFuer, testing::Values(
          "Seehöhe: eingegeben „1e-400“, eine Zahl näher bei 0, als der Rechner sie darstellt; gerechnet mit 0 m."},
     Fall{"zuGross", 1, "1e400", 0, "0",
          "Seehöhe: eingegeben „1e400“, eine Zahl jenseits dessen, was der Rechner darstellt; gerechnet mit ∞ m. | "
-         "Seehöhe ∞ m: höher als der höchste Punkt Österreichs (3798 m). | Die Schneeregellast s<sub>0</sub> ist "
-         "keine Zahl („—“). | Die nominelle Schneelast s = µ<sub>1</sub> · s<sub>0</sub> ist keine Zahl („—“)."},
+         "Seehöhe ∞ m: höher als der höchste Punkt Österreichs (3798 m). | Die Schneeregellast s0 ist "
+         "keine Zahl („—“). | Die nominelle Schneelast s = µ1 · s0 ist keine Zahl („—“)."},
     Fall{"grossglockner", 1, "3798", 0, "0", ""},
     Fall{"darueber", 1, "3798.5", 0, "0", "Seehöhe 3798,5 m: höher als der höchste Punkt Österreichs (3798 m)."},
     Fall{"meeresspiegel", 1, "0", 0, "90", ""},
     Fall{"unterDemMeer", 1, "-0.5", 0, "0", "Seehöhe −0,5 m: unter dem Meeresspiegel."},
     Fall{"steilerAlsSenkrecht", 1, "450", 2, "90.5", "Dachneigung 90,5°: über 90°."},
     Fall{"negativeLast", 1, "450", 3, "-31",
-         "Dachneigung −31°: unter 0°. | Die Last µ<sub>2</sub> · s<sub>0</sub> ≈ −0,06 kN/m² ist negativ."},
+         "Dachneigung −31°: unter 0°. | Die Last µ2 · s0 ≈ −0,06 kN/m² ist negativ."},
     Fall{"ohneLastzone", -1, "450", 0, "0",
-         "Lastzone: keine gewählt. Die Seehöhe wurde nicht gelesen; gerechnet ist mit s<sub>0</sub> = 0,00 kN/m² aus "
+         "Lastzone: keine gewählt. Die Seehöhe wurde nicht gelesen; gerechnet ist mit s0 = 0,00 kN/m² aus "
          "einer früheren Berechnung."},
     Fall{"ohneDachform", 1, "450", -1, "0",
          "Dachform: keine gewählt. Die Dachneigung wurde nicht gelesen; die nominelle Schneelast stammt aus einer "

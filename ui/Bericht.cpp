@@ -62,7 +62,7 @@ QPageLayout Berichtsseite()
 
 void BerichtDrucken(const Berichtsinhalt& inhalt, QPagedPaintDevice& geraet)
 {
-    const Berichtsseiten satz = Berichtssatz(inhalt);
+    const Berichtsseiten satz = Berichtssatz(Berichtsdokument(inhalt));
     const QString familie = berichtschrift();
     QPainter maler(&geraet);
     // The layout counts in points from the paper's corner; the device from

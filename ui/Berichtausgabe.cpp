@@ -1,7 +1,7 @@
 #include "Berichtausgabe.h"
 
 #include "Bericht.h"
-#include "Berichtshtml.h"
+#include "Berichtsdokument.h"
 #include "Druckdialog.h"
 
 #include <QCoreApplication>

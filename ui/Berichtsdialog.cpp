@@ -1,6 +1,5 @@
 #include "Berichtsdialog.h"
 
-#include "Berichtshtml.h"
 #include "Titelfelder.h"
 
 #include <QDialogButtonBox>
@@ -36,7 +35,7 @@ Berichtsdialog::Berichtsdialog(const Titelblatt& titel, QWidget* eltern) : QDial
 {
     createControls();
     for (std::size_t i = 0; i < Titelfelder.size(); ++i) {
-        const QString eintrag = QString::fromStdString(titel.*Titelfelder[i].eintrag);
+        const QString eintrag = QString::fromStdString(titel[Titelfelder[i]]);
         if (auto* zeile = qobject_cast<QLineEdit*>(felder[i]))
             zeile->setText(eintrag);
         else
@@ -88,7 +87,7 @@ void Berichtsdialog::ungedrucktZeigen()
 {
     const Titelblatt t = titelblatt();
     for (std::size_t i = 0; i < Titelfelder.size(); ++i) {
-        const QString text = QString::fromStdString(Ungedruckt(t.*Titelfelder[i].eintrag, Titelfelder[i]));
+        const QString text = QString::fromStdString(Ungedruckt(t[Titelfelder[i]], Titelfelder[i]));
         const int zeile = static_cast<int>(2 * i + 1);
         if (ungedruckt[i]->text() == text && formular->isRowVisible(zeile) == !text.isEmpty())
             continue;
@@ -103,7 +102,7 @@ Titelblatt Berichtsdialog::titelblatt() const
     Titelblatt t;
     for (std::size_t i = 0; i < Titelfelder.size(); ++i) {
         const auto* zeile = qobject_cast<const QLineEdit*>(felder[i]);
-        t.*Titelfelder[i].eintrag = (zeile ? zeile->text() : qobject_cast<const QPlainTextEdit*>(felder[i])->toPlainText())
+        t[Titelfelder[i]] = (zeile ? zeile->text() : qobject_cast<const QPlainTextEdit*>(felder[i])->toPlainText())
                                         .toStdString();
     }
     return t;

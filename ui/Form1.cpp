@@ -445,15 +445,15 @@ void Form1::speichernClick()
 void Form1::berichtFragen(const std::function<void(QWidget* fenster, const Berichtsinhalt& inhalt)>& weiter)
 {
     if (!bearbeiterGelesen) {
-        titelblatt.bearbeiter = GemerkterBearbeiter();
+        titelblatt[Feld("Bearbeiter")] = GemerkterBearbeiter();
         bearbeiterGelesen = true;
     }
     auto* dialog = new Berichtsdialog(titelblatt, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::accepted, this, [this, dialog, weiter] {
-        const std::string bisher = titelblatt.bearbeiter;
+        const std::string bisher = titelblatt[Feld("Bearbeiter")];
         titelblatt = dialog->titelblatt();
-        const QString nichtGemerkt = titelblatt.bearbeiter != bisher ? BearbeiterMerken(titelblatt.bearbeiter)
+        const QString nichtGemerkt = titelblatt[Feld("Bearbeiter")] != bisher ? BearbeiterMerken(titelblatt[Feld("Bearbeiter")])
                                                                       : QString();
         const Berichtsinhalt inhalt = berichtsinhalt();
         if (nichtGemerkt.isEmpty()) {

@@ -51,7 +51,7 @@ EMSCRIPTEN_KEEPALIVE const char* bericht(int zone, const char* hoehe, int dach, 
     inhalt.zeitpunkt = {jahr, monat, tag, stunde, minute};
     inhalt.programm = Programmname();
     inhalt.adresse = adresse;
-    antwort = Berichtshtml(inhalt) + '\n' + Berichtsdateiname(inhalt);
+    antwort = Berichtshtml(Berichtsdokument(inhalt)) + '\n' + Berichtsdateiname(inhalt);
     return antwort.c_str();
 }
 

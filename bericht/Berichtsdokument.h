@@ -1,0 +1,128 @@
+#pragma once
+
+#include "Berichtsinhalt.h"
+#include "Lastfall.h"
+#include "Text.h"
+
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+// The calculation report as one typed document, built once from the case:
+// what the page layout sets for the PDF and the desktop's printer, what the
+// HTML writer shows on the page's sheet, and what the tests read. It holds
+// words and structure; sizes, spacing and frames are the consumers' own.
+
+// A section's heading: "Eingaben", "Lastfälle".
+struct Ueberschrift {
+    std::string text;
+};
+
+struct Absatz {
+    enum class Art {
+        text,
+        // An equation stays on one line: its blanks do not break.
+        formel,
+        // The window's result lines, blanks and all, one below the other.
+        zeilen,
+    };
+    Art art = Art::text;
+    Text text;
+};
+
+// A table without frame: the inputs, name beside value.
+struct Tabelle {
+    // Each column's share of the width; 0 for the rest.
+    std::vector<double> spalten;
+    std::vector<std::vector<Text>> zeilen;
+};
+
+// A framed box with its title ("Achtung") and its lists: each an
+// introducing sentence, its items, and a closing sentence where it has one.
+struct Kasten {
+    struct Liste {
+        Text einleitung;
+        std::vector<Text> punkte;
+        Text schluss;
+    };
+    std::string titel;
+    std::vector<Liste> listen;
+};
+
+// The load cases' sketches, side by side.
+struct Skizzen {
+    std::vector<Skizze> skizzen;
+};
+
+// The sheet's end: fields for the signatures ("Aufgestellt", "Geprüft"),
+// each with the lines to write on; or, on a sheet that describes no real
+// roof, in their place one sentence that says so and why.
+struct Unterschriften {
+    std::vector<std::string> felder;
+    std::vector<std::string> zeilen;
+};
+struct Sperrvermerk {
+    std::string satz;
+    std::string grund;
+};
+
+using Blockinhalt = std::variant<Ueberschrift, Absatz, Tabelle, Kasten, Skizzen, Unterschriften, Sperrvermerk>;
+
+// A block and the group it belongs to (-1 none): the blocks of one group
+// stand on one page together, as the coefficients with the table's notes,
+// the products, the load cases with their sketches.
+struct Block {
+    Blockinhalt inhalt;
+    int gruppe = -1;
+};
+
+// The title block's own entries, beside the fields the user fills in: the
+// date, the standard, the program and the case in a few words ("Lastzone B,
+// 450 m; Satteldach, 30°").
+struct Titelangabe {
+    std::string name;
+    std::string wert;
+};
+
+// The title block, row by row: a field's label and entry (cut to the
+// field's room), beside one of the sheet's own entries (the date, the
+// standard, the program, the case) where one is left for the row.
+struct Titelzeile {
+    std::string name;
+    std::string eintrag;
+    std::optional<Titelangabe> angabe;
+};
+
+struct Dokument {
+    // The report's name, which names the case (Berichtstitel).
+    std::string name;
+    // "Schneelast nach ÖNORM B 4013"
+    std::string titel;
+    std::vector<Titelzeile> titelzeilen;
+    // What the head of every further page names: the project and the part,
+    // whole (the head cuts them to its room), and the date.
+    std::string projekt;
+    std::string bauteil;
+    std::string datum;
+    std::vector<Block> koerper;
+    // The page's address of the case, which its sheet on the screen names
+    // and the PDF does not; empty on the desktop.
+    std::string adresse;
+};
+
+Dokument Berichtsdokument(const Berichtsinhalt& inhalt);
+
+// The load cases of the pass's roof type with their loads; none where the
+// pass had no roof type or a load is no finite number.
+std::vector<Lastfall> Lastfaelle(const Berichtsinhalt& inhalt);
+
+// The date and time of the report: "25.12.2026 14:05".
+std::string Berichtsdatum(const Zeitpunkt& zeitpunkt);
+
+// The title of the report, which names the case: zone, altitude, roof type
+// (one roof, as the sheet names it: "Pultdach"), pitch.
+std::string Berichtstitel(const Berichtsinhalt& inhalt);
+
+// A file name that names the case, for any file system.
+std::string Berichtsdateiname(const Berichtsinhalt& inhalt);
