@@ -61,9 +61,8 @@ foreach(datei ${benannt})
         string(APPEND DATEIEN ", '${datei}'")
     endif()
 endforeach()
-file(STRINGS ${anfangszeilen} zeilen ENCODING UTF-8)
-list(GET zeilen 0 ZEILE4)
-list(GET zeilen 1 ZEILE5)
+# The texts from the core's tables (Seitentexte.cpp).
+include(${seitentexte})
 # The stylesheet and the start go into the page: the first window waits for
 # no second file. The page's security policy names each by its hash.
 #   eingebettet(<template> <file> <text variable> <hash variable>)
