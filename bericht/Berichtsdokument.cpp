@@ -533,7 +533,7 @@ std::vector<Titelzeile> titelzeilen(const Berichtsinhalt& d)
     const std::vector<Titelangabe> rechts = titelangaben(d);
     std::vector<Titelzeile> zeilen;
     for (const Titelfeld& feld : Titelfelder) {
-        if (feld.zeilen != 1)
+        if (feld.zeilen != 1 || (!feld.auchLeer && d.titel[feld].empty()))
             continue;
         Titelzeile z{feld.name, Abgekuerzt(d.titel[feld], feld.zeichen), std::nullopt};
         if (zeilen.size() < rechts.size())

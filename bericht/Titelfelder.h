@@ -13,26 +13,30 @@
 // label underlines. A one-line entry takes up to `zeichen` characters (a
 // table cell of the title block); the Bemerkung, which flows in the report's
 // body onto further pages if need be, up to `zeilen` lines of `zeichen`.
+// A field `auchLeer` stands on the sheet where it is empty too, as a line
+// to fill in by hand; another only where it has an entry, so that it makes
+// no report longer where unused.
 struct Titelfeld {
     const char* name;
     const char* kennung;
     char taste;
     std::size_t zeichen;
     std::size_t zeilen; // 1 for a one-line entry
+    bool auchLeer;
 };
 
 inline constexpr std::array Titelfelder{
-    Titelfeld{"Projekt", "Projekt", 'P', 100, 1},
-    Titelfeld{"Ort", "Ort", 'O', 100, 1},
-    Titelfeld{"Bauteil / Position", "Bauteil", 'i', 100, 1},
-    Titelfeld{"Bearbeiter", "Bearbeiter", 'e', 100, 1},
-    Titelfeld{"Revision", "Revision", 'R', 100, 1},
+    Titelfeld{"Projekt", "Projekt", 'P', 100, 1, true},
+    Titelfeld{"Ort", "Ort", 'O', 100, 1, true},
+    Titelfeld{"Bauteil / Position", "Bauteil", 'i', 100, 1, true},
+    Titelfeld{"Bearbeiter", "Bearbeiter", 'e', 100, 1, true},
+    Titelfeld{"Revision", "Revision", 'R', 100, 1, true},
 #ifdef SCHNEELAST_PRUEFFELD
     // A field that only the tests' build has, which shows that one row here
     // is all that a new field needs.
-    Titelfeld{"Prüfvermerk", "Pruefvermerk", 'v', 100, 1},
+    Titelfeld{"Prüfvermerk", "Pruefvermerk", 'v', 100, 1, false},
 #endif
-    Titelfeld{"Bemerkung", "Bemerkung", 'm', 500, 60},
+    Titelfeld{"Bemerkung", "Bemerkung", 'm', 500, 60, false},
 };
 
 // A field by its kennung; a name not in the table does not compile.
