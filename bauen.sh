@@ -6,11 +6,18 @@
 # prefix, the fresh Debian roots.
 cache=${SCHNEELAST_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/schneelast}
 
+# Every build goes through cmake --build without --parallel, so that it
+# takes its number of jobs from CMAKE_BUILD_PARALLEL_LEVEL and, where that is
+# unset, Ninja's default (every core and two more): a bare --parallel would
+# ignore the variable, which CMake 3.25 reads only where the option is not
+# given. Each ctest takes --parallel "${CTEST_PARALLEL_LEVEL:-$(nproc)}", for
+# the option with a number overrides the variable too.
+
 baue() {
     builddir="${BUILD_DIR:-build}"
     debian_quellen
     cmake -S . -B "$builddir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
-    cmake --build "$builddir" --parallel
+    cmake --build "$builddir"
 }
 
 # The core and its fuzzer, with clang, in build-fuzz. The sanitizer runtimes
@@ -117,7 +124,7 @@ baue_qt() {
     done
     (cd "$ort/qt-bau" && "$ort/qt-quelle/quelle/configure" -prefix "$qt" "$@" >"$ort/qt-konfiguration.log" 2>&1) ||
         { tail -n 30 "$ort/qt-konfiguration.log"; exit 1; }
-    cmake --build "$ort/qt-bau" --parallel
+    cmake --build "$ort/qt-bau"
     cmake --install "$ort/qt-bau" >/dev/null
     mkdir -p "$qt/LICENSES"
     cp "$ort/qt-quelle/quelle/LICENSES/LGPL-3.0-only.txt" "$ort/qt-quelle/quelle/LICENSES/GPL-3.0-only.txt" "$qt/LICENSES/"
@@ -146,7 +153,7 @@ baue_googletest() {
     rm -rf "$ziel" "$ziel-bau"
     cmake -S /usr/src/googletest -B "$ziel-bau" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$werkzeug" \
         -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$ziel" -DBUILD_GMOCK=OFF "$@" >/dev/null
-    cmake --build "$ziel-bau" --parallel >/dev/null
+    cmake --build "$ziel-bau" >/dev/null
     cmake --install "$ziel-bau" >/dev/null
     rm -rf "$ziel-bau"
     touch "$ziel/.fertig"

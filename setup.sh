@@ -17,6 +17,11 @@ pakete_frisch="debootstrap git xvfb openbox wmctrl xdotool"
 # What windows.sh needs: MinGW, Wine, NSIS, Debian's Qt sources (dpkg-dev),
 # GoogleTest's sources, poppler to read the report, Preflight to validate it.
 pakete_windows="g++-mingw-w64-x86-64-posix wine wine64 nsis dpkg-dev googletest xvfb xdotool wmctrl openbox poppler-utils $pakete_preflight"
+# What tools/formatieren.sh needs: the clang-format whose output the code
+# follows. Its major versions break lines differently, so it is 14, Debian
+# 12's, on every release; where a release has none (Debian 13), the check is
+# skipped.
+pakete_format="clang-format-14"
 # What tests/orca.sh needs.
 pakete_orca="orca at-spi2-core dbus xvfb xdotool"
 # What web.sh needs to build for the browser: emscripten, with clang's

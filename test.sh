@@ -22,4 +22,4 @@ if ! locale -a 2>/dev/null | grep -qi '^de_AT\.utf-\?8$'; then
 fi
 
 baue -DBUILD_TESTING=ON -DSCHNEELAST_BENCHMARKS=ON "$@"
-ctest --test-dir "${BUILD_DIR:-build}" --output-on-failure --parallel "$(nproc)"
+ctest --test-dir "${BUILD_DIR:-build}" --output-on-failure --parallel "${CTEST_PARALLEL_LEVEL:-$(nproc)}"

@@ -38,7 +38,7 @@ debian_quellen zlib
 cmake -S . -B build-wasm -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE="$emscripten" \
     -DCMAKE_FIND_ROOT_PATH="$gtest" -DCMAKE_PREFIX_PATH="$gtest" \
     -DBUILD_TESTING=ON "$@" >/dev/null
-cmake --build build-wasm --parallel
+cmake --build build-wasm
 ctest --test-dir build-wasm --output-on-failure --timeout 600
 
 # The static files, with compressed copies beside every one that gets

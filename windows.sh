@@ -66,8 +66,8 @@ debian_quellen zlib
 cmake -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" -DQT_CHAINLOAD_TOOLCHAIN_FILE="$werkzeug" \
     -DCMAKE_PREFIX_PATH="$gtest" -DCMAKE_CROSSCOMPILING_EMULATOR=wine -DBUILD_TESTING=ON "$@"
-cmake --build build-windows --parallel
-ctest --test-dir build-windows --output-on-failure --parallel "$(nproc)" --timeout 300
+cmake --build build-windows
+ctest --test-dir build-windows --output-on-failure --parallel "${CTEST_PARALLEL_LEVEL:-$(nproc)}" --timeout 300
 (cd build-windows && cpack >/dev/null)
 tests/windowsinstaller.sh "build-windows/schneelast-$(sed -n 's/^project(schneelast VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)-win64.exe"
 # The reports that the tests saved under each time zone (BerichtArchiv-…),

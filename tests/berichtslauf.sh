@@ -24,6 +24,7 @@ pruefen() {
     done
 }
 export -f pruefen
-find "$ordner" -name '*.pdf' -print0 | xargs -0 -r -n 50 -P "$(nproc)" bash -c 'pruefen "$@"' _
+# As many checks at once as ctest would run tests.
+find "$ordner" -name '*.pdf' -print0 | xargs -0 -r -n 50 -P "${CTEST_PARALLEL_LEVEL:-$(nproc)}" bash -c 'pruefen "$@"' _
 find "$ordner" -name '*0.pdf' -print0 | xargs -0 "$(dirname "$0")/preflight.sh" | tail -n 1
 echo "$2 Berichte ganz und von qpdf geprüft"

@@ -69,12 +69,16 @@ mount --rbind /sys "$wurzel/sys"
 mount --rbind /dev "$wurzel/dev"
 
 # The user's shell: root, a plain PATH, nothing of this machine's environment
-# but the one variable given:  in_wurzel DISPLAY=:5 ./run.sh
+# but the one variable given and the limits of jobs where they are set (the
+# roots build beside .ci/run's other suites):  in_wurzel DISPLAY=:5 ./run.sh
 in_wurzel() {
-    local variable=$1
+    local variable=$1 name grenzen=()
     shift
+    for name in CMAKE_BUILD_PARALLEL_LEVEL CTEST_PARALLEL_LEVEL; do
+        [ -z "${!name:-}" ] || grenzen+=("$name=${!name}")
+    done
     env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-        LANG=C.UTF-8 TERM=dumb "$variable" \
+        LANG=C.UTF-8 TERM=dumb "${grenzen[@]}" "$variable" \
         chroot "$wurzel" /bin/bash -c 'cd /root/schneelast && exec "$@"' bash "$@"
 }
 
