@@ -162,17 +162,6 @@ std::string titelblock(const Dokument& d)
     return text + "</table>\n";
 }
 
-// Spacing for both Qt's rich text and browsers: tight paragraphs, small
-// headings, so that every case fits one page.
-constexpr const char* stil = "<style>\n"
-                             "h1 { font-size: 14pt; margin: 0; }\n"
-                             "h2 { font-size: 11pt; margin-top: 8px; margin-bottom: 2px; }\n"
-                             "p { margin-top: 0; margin-bottom: 3px; }\n"
-                             "p.achtung { font-size: 12pt; }\n"
-                             "p.zeilen { white-space: pre-wrap; }\n"
-                             "div.zusammen { break-inside: avoid; }\n"
-                             "</style>\n";
-
 std::string koerper(const Dokument& d)
 {
     std::string text;
@@ -207,6 +196,16 @@ std::string adresse(const Dokument& d)
 
 std::string Berichtshtml(const Dokument& d)
 {
-    return std::string("<html lang=\"de-AT\"><head><meta charset=\"utf-8\"><title>") + Html(d.name) + "</title>\n"
-        + stil + "</head><body>\n" + titelblock(d) + koerper(d) + adresse(d) + "</body></html>\n";
+    return std::string("<html lang=\"de-AT\"><head><meta charset=\"utf-8\"><title>") + Html(d.name)
+        + "</title></head><body>\n" + titelblock(d) + koerper(d) + adresse(d) + "</body></html>\n";
+}
+
+const char* Berichtsstil()
+{
+    return "h1 { font-size: 14pt; margin: 0; }\n"
+           "h2 { font-size: 11pt; margin-top: 8px; margin-bottom: 2px; }\n"
+           "p { margin-top: 0; margin-bottom: 3px; }\n"
+           "p.achtung { font-size: 12pt; }\n"
+           "p.zeilen { white-space: pre-wrap; }\n"
+           "div.zusammen { break-inside: avoid; }\n";
 }

@@ -4,8 +4,12 @@
 
 #include <string>
 
-// The report as HTML of the kind that both Qt's rich text and browsers lay
-// out alike: headings, paragraphs, tables with borders, subscripts and
-// superscripts, bold; one A4 page for a plain case. At its end the page's
-// address of the case, where it has one, which the PDF leaves out.
+// The report as HTML, for the page's sheet on the screen: headings,
+// paragraphs, tables with borders, subscripts and superscripts, bold. At its
+// end the page's address of the case, where it has one, which the PDF leaves
+// out.
 std::string Berichtshtml(const Dokument& dokument);
+
+// The sheet's style: tight paragraphs and small headings, as the PDF has
+// them. CSS rules, which the page adopts as a stylesheet of its own.
+const char* Berichtsstil();

@@ -64,4 +64,11 @@ EMSCRIPTEN_KEEPALIVE const char* ungedruckt(const char* eintrag, int feld)
     return antwort.c_str();
 }
 
+// The sheet's style, which the page adopts as a stylesheet of its own: its
+// security policy takes no style element.
+EMSCRIPTEN_KEEPALIVE const char* berichtsstil()
+{
+    return Berichtsstil();
+}
+
 }

@@ -324,15 +324,8 @@
   function titeltext(modul) {
     return titelblatt.map((eintrag) => `${modul.lengthBytesUTF8(eintrag)}:${eintrag}`).join('');
   }
-  // The sheet on the screen, from the report's HTML.
+  // The sheet on the screen, from the report's HTML, in the report's style.
   function blattZeigen(html) {
-    // The style comes out before the rest is parsed: a parsed style element
-    // is one the page's policy refuses, even in a document never shown.
-    const stile = [];
-    html = html.replace(/<style>([\s\S]*?)<\/style>/g, (_, regeln) => {
-      stile.push(regeln);
-      return '';
-    });
     const dokument = new DOMParser().parseFromString(html, 'text/html');
     const blatt = $('berichtsblatt');
     const wurzel = blatt.shadowRoot ?? blatt.attachShadow({ mode: 'open' });
@@ -348,7 +341,7 @@
                     'tr { border-top: 1px solid #777; } ' +
                     'table:not(.unterschrift, .achtung) td:nth-child(odd) { font-weight: bold; } ' +
                     'td:empty::after { content: "–"; } }'];
-    wurzel.adoptedStyleSheets = [...eigene, ...stile].map((regeln) => {
+    wurzel.adoptedStyleSheets = [...eigene, rufe('berichtsstil')].map((regeln) => {
       const blattstil = new CSSStyleSheet();
       blattstil.replaceSync(regeln);
       return blattstil;
