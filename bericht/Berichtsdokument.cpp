@@ -283,6 +283,8 @@ void nominelleSchneelast(Koerper& b, const Berichtsinhalt& d, const Formeltext& 
 const Text MU1S0 = MU1 + " · " + S0;
 const Text MU2S0 = MU2 + " · " + S0;
 
+// The load cases of the pass's roof type with their loads; none where the
+// pass had no roof type or a load is no finite number.
 std::vector<Lastfall> lastfaelle(const Berichtsinhalt& d, const Rechenkette& k)
 {
     if (!d.weg.dach)
@@ -610,11 +612,6 @@ Dokument Berichtsdokument(const Berichtsinhalt& d)
     unterschriften(b, d, w);
     return {Berichtstitel(d),   "Schneelast nach ÖNORM B 4013", titelzeilen(d), d.titel[Feld("Projekt")],
             d.titel[Feld("Bauteil")], Berichtsdatum(d.zeitpunkt), std::move(b.bloecke), d.adresse};
-}
-
-std::vector<Lastfall> Lastfaelle(const Berichtsinhalt& d)
-{
-    return lastfaelle(d, Kette(d));
 }
 
 std::string Berichtsdatum(const Zeitpunkt& z)

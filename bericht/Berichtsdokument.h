@@ -113,10 +113,6 @@ struct Dokument {
 
 Dokument Berichtsdokument(const Berichtsinhalt& inhalt);
 
-// The load cases of the pass's roof type with their loads; none where the
-// pass had no roof type or a load is no finite number.
-std::vector<Lastfall> Lastfaelle(const Berichtsinhalt& inhalt);
-
 // The date and time of the report: "25.12.2026 14:05".
 std::string Berichtsdatum(const Zeitpunkt& zeitpunkt);
 
