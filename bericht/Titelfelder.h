@@ -65,10 +65,9 @@ private:
 };
 
 // The title block's four columns as shares of its width, row by row: a
-// field's label and entry, then one of the sheet's own entries (the date, the
-// standard, the program, the case)
-// with its label; where the fields outnumber those, the entry takes the
-// rest of its row.
+// field's label and entry, then one of the sheet's own entries (the date,
+// the standard, the program, the case) with its label; where the fields
+// outnumber those, the entry takes the rest of its row.
 inline constexpr std::array<double, 4> Titelspalten{0.18, 0.30, 0.12, 0.40};
 
 // The title block as one text, for the page, which hands its dialog's
