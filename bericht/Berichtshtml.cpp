@@ -5,6 +5,7 @@
 #include "Lastskizze.h"
 #include "Rechenkette.h"
 #include "Schriftzeichen.h"
+#include "Tafeltexte.h"
 #include "Titelfelder.h"
 #include "Warnungen.h"
 #include "Zahltext.h"
@@ -169,15 +170,7 @@ std::string schneeregellast(const Berichtsinhalt& d, const Formeltext& f, const 
 
 std::string bereich(Neigungsbereich b)
 {
-    switch (b) {
-    case Neigungsbereich::bis30:
-        return "α ≤ 30°";
-    case Neigungsbereich::zwischen30und60:
-        return "30° &lt; α &lt; 60°";
-    case Neigungsbereich::ab60:
-        break;
-    }
-    return "α ≥ 60°";
+    return TafelHtml(Band(b).bedingung);
 }
 
 // "µ1 = (60 − α) / 30 = (60 − 45) / 30 = 0,5": the table's formula, the
@@ -185,29 +178,19 @@ std::string bereich(Neigungsbereich b)
 std::string beiwertzeile(const Formeltext& f, const std::string& name, Beiwertformel formel, double alpha,
                          const Gedruckt& mu)
 {
+    const std::string_view rechnung = Formel(formel).rechnung;
+    if (rechnung.empty())
+        return name + " = " + mu.text;
+    // α after an operator in brackets where negative, after "(" as it is.
     const std::string a = f.zahl(alpha);
-    const std::string nach = Formeltext::faktor(a);
-    std::string zeile = name + " = ";
-    switch (formel) {
-    case Beiwertformel::eins:
-    case Beiwertformel::halb:
-    case Beiwertformel::null:
-    case Beiwertformel::zwei:
-        return zeile + mu.text;
-    case Beiwertformel::sechzigMinusAlpha:
-        zeile += "(60 − α) / 30 = (60 − " + nach + ") / 30";
-        break;
-    case Beiwertformel::halbeSechzigMinusAlpha:
-        zeile += "(60 − α) · " + f.zahl(0.5) + " / 30 = (60 − " + nach + ") · " + f.zahl(0.5) + " / 30";
-        break;
-    case Beiwertformel::alphaPlus10:
-        zeile += "(α + 10) / 20 = (" + a + " + 10) / 20";
-        break;
-    case Beiwertformel::alphaPlus30:
-        zeile += "(α + 30) / 30 = (" + a + " + 30) / 30";
-        break;
+    const std::string alphaZeichen = "α";
+    std::string eingesetzt(rechnung);
+    for (std::size_t i = eingesetzt.find(alphaZeichen); i != std::string::npos; i = eingesetzt.find(alphaZeichen, i)) {
+        const std::string zahl = i > 0 && eingesetzt[i - 1] == '(' ? a : Formeltext::faktor(a);
+        eingesetzt.replace(i, alphaZeichen.size(), zahl);
+        i += zahl.size();
     }
-    return zeile + (mu.genau ? " = " : " ≈ ") + mu.text;
+    return name + " = " + std::string(rechnung) + " = " + eingesetzt + (mu.genau ? " = " : " ≈ ") + mu.text;
 }
 
 std::string formbeiwerte(const Berichtsinhalt& d, const Formeltext& f, const Rechenkette& k)
@@ -233,34 +216,36 @@ std::string tafelhinweise(const Berichtsinhalt& d, const Formeltext& f)
     if (!d.weg.dach)
         return {};
     const Dachschritt& s = *d.weg.dach;
-    switch (s.dach) {
-    case Dachform::Pultdach:
-        // Only a Pultdach is computed as the flat roof it is up to 5°; the
-        // other types keep their own load cases there, as the window
-        // computes them.
-        if (s.alpha >= 0 && s.alpha <= 5)
-            return absatz("Bis α = 5° gilt das Dach als Flachdach; die Tafel führt Flachdächer mit den Pultdächern: "
-                          + MU1 + " gleichmäßig über die ganze Dachfläche.");
-        return {};
-    case Dachform::Satteldach: {
-        // From 60° on the table has one value for µ2, 0.
-        const std::string zweiWerte = s.weg.bereich == Neigungsbereich::ab60
-            ? std::string()
-            : absatz("Für " + MU2 + " nennt die Tafel zwei Werte: bis 30° " + f.zahl(0.5) + " oder " + "1"
-                     + berichtstrenner + "0, zwischen 30° und 60° " + f.zahl(0.5) + " · (60 − α) / 30 oder " + MU1
-                     + "; gerechnet ist mit dem ersten.");
-        return zweiWerte
-            + absatz("Fußnote 1 der Tafel: Haben die beiden Dachseiten verschiedene Neigungen, wird jede Seite "
-                     "als Hälfte des entsprechenden symmetrischen Satteldachs behandelt; maßgebend ist der "
-                     "ungünstigste Lastfall.");
+    const Tafelspalte& spalte = Spalte(s.dach);
+    std::string text;
+    // Only a Pultdach is computed as the flat roof it is up to 5°; the
+    // other types keep their own load cases there, as the window computes
+    // them.
+    if (spalte.flachBis && s.alpha >= 0 && s.alpha <= *spalte.flachBis)
+        text += absatz("Bis α = " + f.zahl(*spalte.flachBis)
+                       + "° gilt das Dach als Flachdach; die Tafel führt Flachdächer mit den Pultdächern: " + MU1
+                       + " gleichmäßig über die ganze Dachfläche.");
+    // Where the table has a second value for µ2 in the case's band, the
+    // note names those of every band.
+    if (!Feld(s.dach, s.weg.bereich).mu2oder.empty()) {
+        std::string werte;
+        for (const Neigungsband& b : neigungsbaender) {
+            const Tafelfeld& feld = Feld(s.dach, b.name);
+            if (feld.mu2 && !feld.mu2oder.empty())
+                werte += (werte.empty() ? "" : ", ") + std::string(b.zwischen) + " "
+                    + TafelHtml(Formel(*feld.mu2).tafel) + " oder " + TafelHtml(feld.mu2oder);
+        }
+        text += absatz("Für " + MU2 + " nennt die Tafel zwei Werte: " + werte + "; gerechnet ist mit dem ersten.");
     }
-    case Dachform::Kehldach:
-        return absatz("Haben die beiden Dachseiten die Neigungen α<sub>1</sub> und α<sub>2</sub>, gilt α = "
-                      "(α<sub>1</sub> + α<sub>2</sub>) / 2.");
-    case Dachform::Sheddach:
-        break;
-    }
-    return {};
+    if (spalte.fussnote)
+        text += absatz("Fußnote " + std::to_string(spalte.fussnote->nummer)
+                       + " der Tafel: Haben die beiden Dachseiten verschiedene Neigungen, wird jede Seite als Hälfte "
+                         "des entsprechenden symmetrischen Satteldachs behandelt; maßgebend ist der ungünstigste "
+                         "Lastfall.");
+    if (!spalte.neigung.empty())
+        text += absatz("Haben die beiden Dachseiten die Neigungen α<sub>1</sub> und α<sub>2</sub>, gilt "
+                       + TafelHtml(spalte.neigung) + ".");
+    return text;
 }
 
 // s = µ · s0 from the printed factors, the window's two decimals at the end.
