@@ -41,7 +41,8 @@ std::string spalte(Dachform dach, const std::string& name)
 
 std::string tafelLinksText()
 {
-    const std::string flach = "Flachdächer bis " + Tafelzahl(*Spalte(Dachform::Pultdach).flachBis) + "° und Pultdächer";
+    const std::string flach
+        = "Flachdächer bis " + Tafelzahl(*Spalte(Dachform::Pultdach).flachBis) + "° und Pultdächer";
     return "7.4.2 Einfluß der Dachform auf die Schneelast. " + spalte(Dachform::Pultdach, flach) + " "
         + spalte(Dachform::Satteldach, "Symmetrische Satteldächer");
 }

@@ -17,7 +17,11 @@ Formbeiwertweg Formbeiwerte(Dachform dach, double alpha, Lastwerte& werte)
         return {Neigungsbereich::bis30, Beiwertformel::null, std::nullopt};
 
     const Tafelfeld& feld = Feld(dach, *bereich);
-    const Formbeiwertweg weg{*bereich, feld.mu1, Mu2Formel(feld, alpha)};
+    Formbeiwertweg weg{*bereich, feld.mu1, feld.mu2};
+    // Set apart rather than chosen in the initializer: an optional built
+    // there went through memory and made the pass slower.
+    if (feld.mu2fussnote && alpha <= feld.mu2fussnote->bis)
+        weg.mu2 = feld.mu2fussnote->mu2;
     werte.mu1 = Beiwert(weg.mu1, alpha);
     if (weg.mu2)
         werte.mu2 = Beiwert(*weg.mu2, alpha);

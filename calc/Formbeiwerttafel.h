@@ -107,6 +107,7 @@ inline constexpr std::array<Tafelfeld, 12> tafelfelder{{
     {Dachform::Satteldach, Neigungsbereich::zwischen30und60, Beiwertformel::sechzigMinusAlpha,
      Beiwertformel::halbeSechzigMinusAlpha, "µ1"},
     {Dachform::Satteldach, Neigungsbereich::ab60, Beiwertformel::null, Beiwertformel::null},
+    // Footnote 2: µ2 = 1 up to and including 10°.
     {Dachform::Kehldach, Neigungsbereich::bis30, Beiwertformel::eins, Beiwertformel::alphaPlus10, {},
      Fussnotenwert{2, 10, Beiwertformel::eins}},
     {Dachform::Kehldach, Neigungsbereich::zwischen30und60, Beiwertformel::sechzigMinusAlpha, Beiwertformel::zwei},
@@ -152,20 +153,31 @@ constexpr const Neigungsband& Band(Neigungsbereich name)
     return neigungsbaender.back();
 }
 
+// The lookups below go by name. The lists sorted by their names when the
+// program is built keep them as quick as a switch, for the computation runs
+// them on every key.
+inline constexpr auto formelnNachName = [] {
+    std::array<Formeldaten, beiwertformeln.size()> sortiert{};
+    for (const Formeldaten& f : beiwertformeln)
+        sortiert[static_cast<std::size_t>(f.name)] = f;
+    return sortiert;
+}();
+
+inline constexpr auto felderNachName = [] {
+    std::array<std::array<Tafelfeld, neigungsbaender.size()>, anzahlDachformen> sortiert{};
+    for (const Tafelfeld& f : tafelfelder)
+        sortiert[static_cast<std::size_t>(f.dach)][static_cast<std::size_t>(f.bereich) - 1] = f;
+    return sortiert;
+}();
+
 constexpr const Formeldaten& Formel(Beiwertformel name)
 {
-    for (const Formeldaten& f : beiwertformeln)
-        if (f.name == name)
-            return f;
-    return beiwertformeln.front();
+    return formelnNachName[static_cast<std::size_t>(name)];
 }
 
 constexpr const Tafelfeld& Feld(Dachform dach, Neigungsbereich bereich)
 {
-    for (const Tafelfeld& f : tafelfelder)
-        if (f.dach == dach && f.bereich == bereich)
-            return f;
-    return tafelfelder.front();
+    return felderNachName[static_cast<std::size_t>(dach)][static_cast<std::size_t>(bereich) - 1];
 }
 
 constexpr const Tafelspalte& Spalte(Dachform dach)
@@ -180,26 +192,41 @@ constexpr const Tafelspalte& Spalte(Dachform dach)
 // every band: a row left out or doubled stops the build.
 consteval bool ganz()
 {
-    int formeln = 0;
-    for (const Formeldaten& f : beiwertformeln)
-        formeln += &Formel(f.name) == &f;
-    int felder = 0;
-    for (const Tafelfeld& f : tafelfelder)
-        felder += &Feld(f.dach, f.bereich) == &f && Band(f.bereich).name == f.bereich;
-    int spalten = 0;
-    for (const Tafelspalte& s : tafelspalten)
-        spalten += &Spalte(s.dach) == &s;
-    return formeln == int(beiwertformeln.size()) && felder == anzahlDachformen * int(neigungsbaender.size())
-        && spalten == anzahlDachformen && felder == int(tafelfelder.size());
+    for (const Formeldaten& f : beiwertformeln) {
+        int gleich = 0;
+        for (const Formeldaten& g : beiwertformeln)
+            gleich += g.name == f.name;
+        if (gleich != 1 || static_cast<std::size_t>(f.name) >= beiwertformeln.size())
+            return false;
+    }
+    for (const Tafelfeld& f : tafelfelder) {
+        int gleich = 0;
+        for (const Tafelfeld& g : tafelfelder)
+            gleich += g.dach == f.dach && g.bereich == f.bereich;
+        if (gleich != 1 || Band(f.bereich).name != f.bereich)
+            return false;
+    }
+    for (const Tafelspalte& s : tafelspalten) {
+        int gleich = 0;
+        for (const Tafelspalte& t : tafelspalten)
+            gleich += t.dach == s.dach;
+        if (gleich != 1)
+            return false;
+    }
+    return tafelfelder.size() == anzahlDachformen * neigungsbaender.size() && tafelspalten.size() == anzahlDachformen;
 }
 static_assert(ganz());
 
 // The value of the formula at the pitch alpha in degrees.
-double Beiwert(Beiwertformel formel, double alpha);
-
-// The formula of µ2 in the cell at the pitch alpha, its footnote taken
-// into account.
-std::optional<Beiwertformel> Mu2Formel(const Tafelfeld& feld, double alpha);
+constexpr double Beiwert(Beiwertformel formel, double alpha)
+{
+    const Formeldaten& f = Formel(formel);
+    // A number alone stays itself at an infinite pitch, where 0 · α would
+    // not.
+    if (f.steigung == 0)
+        return static_cast<double>(f.konstante) / f.nenner;
+    return (f.konstante + f.steigung * alpha) / f.nenner;
+}
 
 // A line of a cell as the table prints it, "µ2 = (10 + α) / 20", with the
 // footnote that qualifies it.

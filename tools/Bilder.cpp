@@ -582,8 +582,8 @@ void kopf(QPainter& p)
 void links(QPainter& p)
 {
     kopf(p);
-    spaltenkopf(p, 1, {QStringLiteral("Flachdächer (\u03B1 \u2264 %1\u00B0)").arg(tafelzahl(*Spalte(Dachform::Pultdach).flachBis)),
-                       QStringLiteral("und Pultdächer")});
+    const QString flach = tafelzahl(*Spalte(Dachform::Pultdach).flachBis);
+    spaltenkopf(p, 1, {QStringLiteral("Flachdächer (\u03B1 \u2264 %1\u00B0)").arg(flach), QStringLiteral("und Pultdächer")});
     spaltenkopf(p, 2, {QStringLiteral("Symmetrische"),
                        QStringLiteral("Satteldächer ") + marke(Spalte(Dachform::Satteldach).fussnote->nummer)});
     zeilenkoepfe(p);
