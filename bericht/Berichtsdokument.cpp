@@ -2,7 +2,9 @@
 
 #include "Formeltext.h"
 #include "Html.h"
+#include "Formbeiwerttafel.h"
 #include "Rechenkette.h"
+#include "Tafeltexte.h"
 #include "Warnungen.h"
 #include "Zahltext.h"
 
@@ -166,47 +168,23 @@ void schneeregellast(Koerper& b, const Berichtsinhalt& d, const Formeltext& f, c
     }
 }
 
-std::string bereich(Neigungsbereich b)
-{
-    switch (b) {
-    case Neigungsbereich::bis30:
-        return "α ≤ 30°";
-    case Neigungsbereich::zwischen30und60:
-        return "30° < α < 60°";
-    case Neigungsbereich::ab60:
-        break;
-    }
-    return "α ≥ 60°";
-}
-
 // "µ1 = (60 − α) / 30 = (60 − 45) / 30 = 0,5": the table's formula, the
 // pitch put in, the coefficient.
 Text beiwertzeile(const Formeltext& f, const Text& name, Beiwertformel formel, double alpha, const Gedruckt& mu)
 {
+    const std::string_view rechnung = Formel(formel).rechnung;
+    if (rechnung.empty())
+        return name + " = " + mu.text;
+    // α after an operator in brackets where negative, after "(" as it is.
     const std::string a = f.zahl(alpha);
-    const std::string nach = Formeltext::faktor(a);
-    const Text zeile = name + " = ";
-    std::string rechnung;
-    switch (formel) {
-    case Beiwertformel::eins:
-    case Beiwertformel::halb:
-    case Beiwertformel::null:
-    case Beiwertformel::zwei:
-        return zeile + mu.text;
-    case Beiwertformel::sechzigMinusAlpha:
-        rechnung = "(60 − α) / 30 = (60 − " + nach + ") / 30";
-        break;
-    case Beiwertformel::halbeSechzigMinusAlpha:
-        rechnung = "(60 − α) · " + f.zahl(0.5) + " / 30 = (60 − " + nach + ") · " + f.zahl(0.5) + " / 30";
-        break;
-    case Beiwertformel::alphaPlus10:
-        rechnung = "(α + 10) / 20 = (" + a + " + 10) / 20";
-        break;
-    case Beiwertformel::alphaPlus30:
-        rechnung = "(α + 30) / 30 = (" + a + " + 30) / 30";
-        break;
+    const std::string alphaZeichen = "α";
+    std::string eingesetzt(rechnung);
+    for (std::size_t i = eingesetzt.find(alphaZeichen); i != std::string::npos; i = eingesetzt.find(alphaZeichen, i)) {
+        const std::string zahl = i > 0 && eingesetzt[i - 1] == '(' ? a : Formeltext::faktor(a);
+        eingesetzt.replace(i, alphaZeichen.size(), zahl);
+        i += zahl.size();
     }
-    return zeile + rechnung + (mu.genau ? " = " : " ≈ ") + mu.text;
+    return name + " = " + std::string(rechnung) + " = " + eingesetzt + (mu.genau ? " = " : " ≈ ") + mu.text;
 }
 
 void formbeiwerte(Koerper& b, const Berichtsinhalt& d, const Formeltext& f, const Rechenkette& k)
@@ -217,9 +195,14 @@ void formbeiwerte(Koerper& b, const Berichtsinhalt& d, const Formeltext& f, cons
         return;
     }
     const Dachschritt& s = *d.weg.dach;
-    std::string band = einzahl(s.dach) + " mit α = " + f.zahl(s.alpha) + "°: Bereich " + bereich(s.weg.bereich);
-    if (s.dach == Dachform::Kehldach && s.weg.bereich == Neigungsbereich::bis30)
-        band += s.weg.mu2 == Beiwertformel::eins ? ", dazu α ≤ 10° (Fußnote 2 der Tafel)" : ", dazu α > 10°";
+    std::string band =
+        einzahl(s.dach) + " mit α = " + f.zahl(s.alpha) + "°: Bereich " + std::string(Band(s.weg.bereich).bedingung);
+    if (const std::optional<Fussnotenwert>& fussnote = Tafelzelle(s.dach, s.weg.bereich).mu2fussnote) {
+        const std::string grenze = f.zahl(fussnote->bis) + "°";
+        band += s.weg.mu2 == fussnote->mu2
+            ? ", dazu α ≤ " + grenze + " (Fußnote " + std::to_string(fussnote->fussnote) + " der Tafel)"
+            : ", dazu α > " + grenze;
+    }
     b.absatz(band + ", nach der Tafel der Formbeiwerte (Abschnitt 7.4.2).");
     b.formel(beiwertzeile(f, MU1, s.weg.mu1, s.alpha, *k.mu1));
     if (s.weg.mu2)
@@ -233,32 +216,34 @@ void tafelhinweise(Koerper& b, const Berichtsinhalt& d, const Formeltext& f)
     if (!d.weg.dach)
         return;
     const Dachschritt& s = *d.weg.dach;
-    switch (s.dach) {
-    case Dachform::Pultdach:
-        // Only a Pultdach is computed as the flat roof it is up to 5°; the
-        // other types keep their own load cases there, as the window
-        // computes them.
-        if (s.alpha >= 0 && s.alpha <= 5)
-            b.absatz("Bis α = 5° gilt das Dach als Flachdach; die Tafel führt Flachdächer mit den Pultdächern: " + MU1
-                     + " gleichmäßig über die ganze Dachfläche.");
-        return;
-    case Dachform::Satteldach:
-        // From 60° on the table has one value for µ2, 0.
-        if (s.weg.bereich != Neigungsbereich::ab60)
-            b.absatz("Für " + MU2 + " nennt die Tafel zwei Werte: bis 30° " + f.zahl(0.5) + " oder " + "1"
-                     + berichtstrenner + "0, zwischen 30° und 60° " + f.zahl(0.5) + " · (60 − α) / 30 oder " + MU1
-                     + "; gerechnet ist mit dem ersten.");
-        b.absatz("Fußnote 1 der Tafel: Haben die beiden Dachseiten verschiedene Neigungen, wird jede Seite "
-                 "als Hälfte des entsprechenden symmetrischen Satteldachs behandelt; maßgebend ist der "
-                 "ungünstigste Lastfall.");
-        return;
-    case Dachform::Kehldach:
-        b.absatz("Haben die beiden Dachseiten die Neigungen α" + Tief("1") + " und α" + Tief("2") + ", gilt α = (α"
-                 + Tief("1") + " + α" + Tief("2") + ") / 2.");
-        return;
-    case Dachform::Sheddach:
-        break;
+    const Tafelspalte& spalte = Spalte(s.dach);
+    // Only a Pultdach is computed as the flat roof it is up to 5°; the
+    // other types keep their own load cases there, as the window computes
+    // them.
+    if (spalte.flachBis && s.alpha >= 0 && s.alpha <= *spalte.flachBis)
+        b.absatz("Bis α = " + f.zahl(*spalte.flachBis)
+                 + "° gilt das Dach als Flachdach; die Tafel führt Flachdächer mit den Pultdächern: " + MU1
+                 + " gleichmäßig über die ganze Dachfläche.");
+    // Where the table has a second value for µ2 in the case's band, the
+    // note names those of every band.
+    if (!Tafelzelle(s.dach, s.weg.bereich).mu2oder.empty()) {
+        Text werte;
+        for (const Neigungsband& band : neigungsbaender) {
+            const Tafelfeld& feld = Tafelzelle(s.dach, band.name);
+            if (feld.mu2 && !feld.mu2oder.empty())
+                werte += (werte.empty() ? "" : ", ") + std::string(band.zwischen) + " "
+                    + TafelText(Formel(*feld.mu2).tafel) + " oder " + TafelText(feld.mu2oder);
+        }
+        b.absatz("Für " + MU2 + " nennt die Tafel zwei Werte: " + werte + "; gerechnet ist mit dem ersten.");
     }
+    if (spalte.fussnote)
+        b.absatz("Fußnote " + std::to_string(spalte.fussnote->nummer)
+                 + " der Tafel: Haben die beiden Dachseiten verschiedene Neigungen, wird jede Seite als Hälfte "
+                   "des entsprechenden symmetrischen Satteldachs behandelt; maßgebend ist der ungünstigste "
+                   "Lastfall.");
+    if (!spalte.neigung.empty())
+        b.absatz("Haben die beiden Dachseiten die Neigungen α" + Tief("1") + " und α" + Tief("2") + ", gilt "
+                 + TafelText(spalte.neigung) + ".");
 }
 
 // s = µ · s0 from the printed factors, the window's two decimals at the end.

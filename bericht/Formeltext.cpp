@@ -72,28 +72,11 @@ long long zehnHoch(int n)
 }
 
 // The table's formula at alpha as the fraction zaehler / nenner, exact.
-std::optional<std::pair<long long, long long>> bruch(Beiwertformel formel, const Dezimal& alpha)
+std::pair<long long, long long> bruch(Beiwertformel formel, const Dezimal& alpha)
 {
+    const Formeldaten& f = Formel(formel);
     const long long eins = zehnHoch(alpha.k);
-    switch (formel) {
-    case Beiwertformel::sechzigMinusAlpha:
-        return std::pair{60 * eins - alpha.m, 30 * eins};
-    case Beiwertformel::halbeSechzigMinusAlpha:
-        return std::pair{60 * eins - alpha.m, 60 * eins};
-    case Beiwertformel::alphaPlus10:
-        return std::pair{alpha.m + 10 * eins, 20 * eins};
-    case Beiwertformel::alphaPlus30:
-        return std::pair{alpha.m + 30 * eins, 30 * eins};
-    case Beiwertformel::eins:
-        return std::pair{1LL, 1LL};
-    case Beiwertformel::halb:
-        return std::pair{1LL, 2LL};
-    case Beiwertformel::null:
-        return std::pair{0LL, 1LL};
-    case Beiwertformel::zwei:
-        break;
-    }
-    return std::pair{2LL, 1LL};
+    return {f.konstante * eins + f.steigung * alpha.m, f.nenner * eins};
 }
 
 // A fraction whose denominator a reader still divides by in his head.
@@ -146,10 +129,9 @@ Gedruckt Formeltext::gerundet(double wert, int stellen) const
 Gedruckt Formeltext::beiwert(Beiwertformel formel, double alpha, double wert) const
 {
     const std::optional<Dezimal> a = genau(alpha);
-    const auto b = a ? bruch(formel, *a) : std::nullopt;
-    if (!b)
+    if (!a)
         return std::isfinite(wert) ? gerundet(wert, 6) : Gedruckt{zahl(wert), wert, true};
-    auto [zaehler, nenner] = *b;
+    auto [zaehler, nenner] = bruch(formel, *a);
     const long long teiler = std::gcd(zaehler, nenner);
     zaehler /= teiler;
     nenner /= teiler;

@@ -3,7 +3,10 @@
 //   QT_QPA_PLATFORM=offscreen build/tools/bilder assets
 // and notes in Schriften.txt the fonts and the Qt they were drawn with.
 // The formulas and the two halves of the shape coefficient table of
-// ÖNORM B 4013 (clause 7.4.2), drawn as a printed table would show them.
+// ÖNORM B 4013 (clause 7.4.2), drawn as a printed table would show them,
+// with the values of the table in calc/Formbeiwerttafel.h.
+
+#include "Formbeiwerttafel.h"
 
 #include <QDir>
 #include <QFile>
@@ -355,6 +358,60 @@ void symbole(const QString& ordner)
 // in the help window; both share one grid so that their rows line up.
 namespace tafel {
 
+QString utf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+// A text of the table in the formula lines' marks: "(60 − α) / 30" as the
+// stacked fraction "{60 − α|30}", "µ1" with its digit as a subscript.
+QString bildtext(std::string_view tafeltext)
+{
+    QString text = utf8(tafeltext);
+    text.replace(QStringLiteral(" \u00B7 "), QStringLiteral("\u00B7"));
+    for (qsizetype auf = text.indexOf('('); auf >= 0; auf = text.indexOf('(', auf + 1)) {
+        const qsizetype zu = text.indexOf(QStringLiteral(") / "), auf);
+        if (zu < 0)
+            break;
+        qsizetype ende = zu + 4;
+        while (ende < text.size() && text[ende].isDigit())
+            ++ende;
+        text = text.left(auf) + '{' + text.mid(auf + 1, zu - auf - 1) + '|' + text.mid(zu + 4, ende - zu - 4) + '}'
+            + text.mid(ende);
+    }
+    for (const QChar zeichen : {QChar(0x00B5), QChar(0x03B1)})
+        for (qsizetype i = text.indexOf(zeichen); i >= 0 && i + 1 < text.size(); i = text.indexOf(zeichen, i + 1))
+            if (text[i + 1].isDigit())
+                text.insert(i + 1, '_');
+    return text;
+}
+
+// The footnote's mark: "²)".
+QString marke(int fussnote)
+{
+    constexpr char16_t hochgestellt[] = {u'\u00B9', u'\u00B2', u'\u00B3'};
+    return QChar(hochgestellt[fussnote - 1]) + QStringLiteral(")");
+}
+
+QString tafelzahl(double wert)
+{
+    return QString::fromStdString(Tafelzahl(wert));
+}
+
+// The grid's row of a band.
+int rasterzeile(Neigungsbereich bereich)
+{
+    switch (bereich) {
+    case Neigungsbereich::bis30:
+        return 3;
+    case Neigungsbereich::zwischen30und60:
+        return 4;
+    case Neigungsbereich::ab60:
+        break;
+    }
+    return 5;
+}
+
 constexpr qreal spalten[] = {4, 86, 241, 396};
 constexpr qreal zeilen[] = {44, 92, 205, 318, 383, 468, 528, 622};
 
@@ -383,9 +440,8 @@ void zeilenkoepfe(QPainter& p)
     const qreal x = spalten[0] + 6;
     text.zeichne(fett, QPointF(x, zelle(1, 0).center().y() + 4), QStringLiteral("Dachform"));
     text.zeichne(fett, QPointF(x, zelle(2, 0).center().y() + 4), QStringLiteral("Lastbild"));
-    formel.zeichne(QStringLiteral("0\u00B0 < \u03B1 \u2264 30\u00B0"), QPointF(x, zelle(3, 0).center().y() + 4));
-    formel.zeichne(QStringLiteral("30\u00B0 < \u03B1 < 60\u00B0"), QPointF(x, zelle(4, 0).center().y() + 4));
-    formel.zeichne(QStringLiteral("\u03B1 \u2265 60\u00B0"), QPointF(x, zelle(5, 0).center().y() + 4));
+    for (const Neigungsband& band : neigungsbaender)
+        formel.zeichne(bildtext(band.kopf), QPointF(x, zelle(rasterzeile(band.name), 0).center().y() + 4));
 }
 
 void spaltenkopf(QPainter& p, int spalte, std::initializer_list<QString> zeilenText)
@@ -401,7 +457,7 @@ void spaltenkopf(QPainter& p, int spalte, std::initializer_list<QString> zeilenT
 }
 
 // Formula lines of a coefficient cell, centred one under the other.
-void beiwerte(QPainter& p, int zeile, int spalte, std::initializer_list<QString> formeln)
+void beiwerte(QPainter& p, int zeile, int spalte, const QStringList& formeln)
 {
     Formel formel(p, sans, 11.5, false);
     const QRectF r = zelle(zeile, spalte);
@@ -433,6 +489,25 @@ void fussnote(QPainter& p, int spalte, const QString& marke, const QString& text
     p.translate(gross.topLeft() + QPointF(einzug, 0));
     absatz.drawContents(&p);
     p.restore();
+}
+
+// The coefficients of a roof type in the grid's column, band by band, and
+// the footnote that one of its lines marks.
+void beiwertspalte(QPainter& p, int spalte, Dachform dach)
+{
+    for (const Neigungsband& band : neigungsbaender) {
+        QStringList formeln;
+        for (const Tafelangabe& angabe : Tafelangaben(Tafelzelle(dach, band.name))) {
+            formeln << bildtext(angabe.text) + (angabe.fussnote ? ' ' + marke(angabe.fussnote->fussnote) : QString());
+            if (angabe.fussnote)
+                fussnote(p, spalte, marke(angabe.fussnote->fussnote),
+                         QStringLiteral("Für \u03B1 \u2264 %1\u00B0 ist \u00B5<sub>2</sub> = %2.")
+                             .arg(tafelzahl(angabe.fussnote->bis), utf8(::Formel(angabe.fussnote->mu2).tafel)));
+        }
+        beiwerte(p, rasterzeile(band.name), spalte, formeln);
+    }
+    if (const auto& note = Spalte(dach).fussnote)
+        fussnote(p, spalte, marke(note->nummer), utf8(note->text));
 }
 
 // Diagonal hatching inside a region, as printed load diagrams show a load.
@@ -507,8 +582,10 @@ void kopf(QPainter& p)
 void links(QPainter& p)
 {
     kopf(p);
-    spaltenkopf(p, 1, {QStringLiteral("Flachdächer (\u03B1 \u2264 5\u00B0)"), QStringLiteral("und Pultdächer")});
-    spaltenkopf(p, 2, {QStringLiteral("Symmetrische"), QStringLiteral("Satteldächer \u00B9)")});
+    const QString flach = tafelzahl(*Spalte(Dachform::Pultdach).flachBis);
+    spaltenkopf(p, 1, {QStringLiteral("Flachdächer (\u03B1 \u2264 %1\u00B0)").arg(flach), QStringLiteral("und Pultdächer")});
+    spaltenkopf(p, 2, {QStringLiteral("Symmetrische"),
+                       QStringLiteral("Satteldächer ") + marke(Spalte(Dachform::Satteldach).fussnote->nummer)});
     zeilenkoepfe(p);
 
     // Roof forms: a flat roof and a mono-pitch roof; a duo-pitch roof.
@@ -532,17 +609,8 @@ void links(QPainter& p)
     beschriftung(p, QStringLiteral("\u00B5_1"), {292, 233});
     beschriftung(p, QStringLiteral("\u00B5_2"), {345, 247});
 
-    beiwerte(p, 3, 1, {QStringLiteral("\u00B5_1 = 1,0")});
-    beiwerte(p, 3, 2, {QStringLiteral("\u00B5_1 = 1,0"), QStringLiteral("\u00B5_2 = 0,5 oder 1,0")});
-    beiwerte(p, 4, 1, {QStringLiteral("\u00B5_1 = {60 \u2212 \u03B1|30}")});
-    beiwerte(p, 4, 2, {QStringLiteral("\u00B5_1 = {60 \u2212 \u03B1|30}"),
-                       QStringLiteral("\u00B5_2 = 0,5\u00B7{60 \u2212 \u03B1|30} oder \u00B5_1")});
-    beiwerte(p, 5, 1, {QStringLiteral("\u00B5_1 = 0")});
-    beiwerte(p, 5, 2, {QStringLiteral("\u00B5_2 = \u00B5_1 = 0")});
-    fussnote(p, 2, QStringLiteral("\u00B9)"),
-             QStringLiteral("Bei unterschiedlicher Neigung der beiden Dachflächen ist jede Seite "
-                            "wie die Hälfte des entsprechenden symmetrischen Satteldaches zu "
-                            "behandeln; der ungünstigste Lastfall ist maßgebend."));
+    beiwertspalte(p, 1, Dachform::Pultdach);
+    beiwertspalte(p, 2, Dachform::Satteldach);
     gitter(p);
 }
 
@@ -558,7 +626,7 @@ void rechts(QPainter& p)
     gebaeude(p, linienzug({{102, 166}, traufeLinks, kehle, traufeRechts, {225, 166}}, false));
     neigung(p, traufeLinks, -steigung(kehle, traufeLinks), 1, QStringLiteral("\u03B1_1"));
     neigung(p, traufeRechts, -steigung(kehle, traufeRechts), -1, QStringLiteral("\u03B1_2"));
-    Formel(p, sans, 11.5, false).zentriert(QStringLiteral("\u03B1 = {\u03B1_1 + \u03B1_2|2}"),
+    Formel(p, sans, 11.5, false).zentriert(bildtext(Spalte(Dachform::Kehldach).neigung),
                                            zelle(1, 1).center().x(), 186);
     boden(p, 248, 390, 188);
     gebaeude(p, linienzug({{256, 188}, {256, 166}, {318, 134}, {318, 166}, {380, 134}, {380, 188}}, false));
@@ -578,13 +646,8 @@ void rechts(QPainter& p)
         beschriftung(p, QStringLiteral("\u00B5_1"), {x + 54, 251});
     }
 
-    beiwerte(p, 3, 1, {QStringLiteral("\u00B5_2 = {10 + \u03B1|20} \u00B2)"), QStringLiteral("\u00B5_1 = 1,0")});
-    beiwerte(p, 3, 2, {QStringLiteral("\u00B5_2 = {30 + \u03B1|30}"), QStringLiteral("\u00B5_1 = 1,0")});
-    for (int spalte : {1, 2}) {
-        beiwerte(p, 4, spalte, {QStringLiteral("\u00B5_2 = 2,0"), QStringLiteral("\u00B5_1 = {60 \u2212 \u03B1|30}")});
-        beiwerte(p, 5, spalte, {QStringLiteral("\u00B5_2 = 2,0"), QStringLiteral("\u00B5_1 = 0")});
-    }
-    fussnote(p, 1, QStringLiteral("\u00B2)"), QStringLiteral("Für \u03B1 \u2264 10\u00B0 ist \u00B5<sub>2</sub> = 1,0."));
+    beiwertspalte(p, 1, Dachform::Kehldach);
+    beiwertspalte(p, 2, Dachform::Sheddach);
     gitter(p);
 }
 

@@ -41,9 +41,9 @@ void Form2::createControls()
     Platzieren(*this);
 
     Image1 = neueTafel(this, QStringLiteral("Image1"), {8, 8, 400, 630},
-                       QStringLiteral("Formbeiwerte, linke Tafel"), QString::fromUtf8(tafelLinksText));
+                       QStringLiteral("Formbeiwerte, linke Tafel"), QString::fromStdString(tafelLinksText()));
     Image2 = neueTafel(this, QStringLiteral("Image2"), {416, 8, 400, 627},
-                       QStringLiteral("Formbeiwerte, rechte Tafel"), QString::fromUtf8(tafelRechtsText));
+                       QStringLiteral("Formbeiwerte, rechte Tafel"), QString::fromStdString(tafelRechtsText()));
 
     // Lies over the empty bottom-right cell of the right table; created after
     // the picture, so it is drawn above it.

@@ -114,8 +114,8 @@ int main()
                              && setzen("DACHFORMEN", optionen(dachformEintraege, static_cast<int>(anfangsdach)))
                              && setzen("ZEILE4", html(fall.zeile4)) && setzen("ZEILE5", html(fall.zeile5))
                              && setzen("ZAHLEN", html(zahlwertHinweis))
-                             && setzen("TAFEL_LINKS", html(tafelLinksText))
-                             && setzen("TAFEL_RECHTS", html(tafelRechtsText))
+                             && setzen("TAFEL_LINKS", html(tafelLinksText()))
+                             && setzen("TAFEL_RECHTS", html(tafelRechtsText()))
                              && setzen("TITELFELDER", dialogfelder());
     return geschrieben ? 0 : 1;
 }
