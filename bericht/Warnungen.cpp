@@ -2,77 +2,11 @@
 
 #include "Formeltext.h"
 #include "Html.h"
-#include "Zahlwert.h"
 
 #include <cmath>
 #include <optional>
 
 namespace {
-
-std::string_view ohneLeer(std::string_view text)
-{
-    const std::size_t anfang = text.find_first_not_of(" \t");
-    if (anfang == std::string_view::npos)
-        return {};
-    return text.substr(anfang, text.find_last_not_of(" \t") + 1 - anfang);
-}
-
-bool ziffer(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-// A number as German texts write it, which the fields read otherwise:
-// thousands points, a decimal comma or both ("1.234", "30,5", "1.234,5");
-// and the text a field reads as meant ("1234", "30.5", "1234.5"). A pitch
-// has no thousands: there "10.000" is ten degrees.
-std::optional<std::string> deutscheSchreibweise(std::string_view t, bool tausender)
-{
-    std::size_t i = 0;
-    if (i < t.size() && (t[i] == '+' || t[i] == '-'))
-        ++i;
-    const std::size_t anfang = i;
-    while (i < t.size() && ziffer(t[i]))
-        ++i;
-    const std::size_t vorne = i - anfang;
-    if (vorne == 0)
-        return std::nullopt;
-    bool gruppen = false;
-    if (tausender && vorne <= 3 && t[anfang] != '0') {
-        while (i + 3 < t.size() && t[i] == '.' && ziffer(t[i + 1]) && ziffer(t[i + 2]) && ziffer(t[i + 3])
-               && (i + 4 == t.size() || !ziffer(t[i + 4]))) {
-            gruppen = true;
-            i += 4;
-        }
-    }
-    bool komma = false;
-    if (i + 1 < t.size() && t[i] == ',' && ziffer(t[i + 1])) {
-        komma = true;
-        i += 2;
-        while (i < t.size() && ziffer(t[i]))
-            ++i;
-    }
-    if (i != t.size() || !(gruppen || komma))
-        return std::nullopt;
-    std::string gemeint;
-    for (const char c : t) {
-        if (c == ',')
-            gemeint += '.';
-        else if (c != '.')
-            gemeint += c;
-    }
-    return gemeint;
-}
-
-// Digits other than zero before any exponent: a number that reads as 0
-// only because it is smaller than a double holds.
-bool nichtNull(std::string_view zahl)
-{
-    for (const char c : zahl.substr(0, zahl.find_first_of("eE")))
-        if (c >= '1' && c <= '9')
-            return true;
-    return false;
-}
 
 // A typed text as the window's note quotes it, plain: „450 m“, cut short
 // with "…"; control characters, which no label shows, as blanks.
@@ -93,47 +27,46 @@ struct Fehllesung {
     std::string hinweis;
 };
 
-// How a field's text was read, where that is not as it stands.
+// How a field's text was read, where that is not as it stands: the pass's
+// reading of it, with the text quoted.
 std::optional<Fehllesung> lesung(const Formeltext& f, const char* feld, std::string_view getippt, double gelesen,
-                                 const char* einheit, bool tausender)
+                                 const Lesung& l, const char* einheit)
 {
-    // What was meant is only guessed for a text one takes in at a glance.
-    constexpr std::size_t kurz = 40;
-    const std::string_view text = ohneLeer(getippt);
-    const Zahllesung z = Zahlwertlesung(getippt);
-    const std::optional<std::string> gemeint =
-        !text.empty() && text.size() <= kurz ? deutscheSchreibweise(text, tausender) : std::nullopt;
-    const bool folgt = z.laenge > 0 && !ohneLeer(getippt.substr(z.laenge)).empty();
     // A plain number, as on almost every keystroke, makes no text at all.
-    if (!text.empty() && z.laenge > 0 && !gemeint && !folgt && std::isfinite(gelesen)
-        && !(gelesen == 0 && nichtNull(text)))
+    if (l.art == Lesart::wieGetippt)
         return std::nullopt;
 
     const std::string vorne = std::string(feld) + ": ";
     const std::string wert = f.zahl(gelesen) + einheit;
     const std::string gerechnet = "gerechnet mit " + wert;
-    if (text.empty())
-        return Fehllesung{vorne + "Feld leer, " + gerechnet + ".", "Feld leer, gelesen als " + wert};
     const std::string hinweis = kurzzitat(getippt) + " gelesen als " + wert;
     const std::string eingegeben = vorne + "eingegeben " + Zitat(getippt) + ", ";
-    if (z.laenge == 0)
+    switch (l.art) {
+    case Lesart::leer:
+        return Fehllesung{vorne + "Feld leer, " + gerechnet + ".", "Feld leer, gelesen als " + wert};
+    case Lesart::keineZahl:
         return Fehllesung{eingegeben + "keine Zahl; " + gerechnet + ".", hinweis};
-    if (gemeint) {
-        const std::string gemeinterWert = f.zahl(Zahlwert(*gemeint)) + einheit;
-        if (gemeint->find('.') == std::string::npos)
-            return Fehllesung{eingegeben + gerechnet + ". Ist " + gemeinterWert + " gemeint, bitte ohne Punkt eingeben.",
-                              hinweis};
-        return Fehllesung{eingegeben + gerechnet + ". Ist " + gemeinterWert + " gemeint, bitte „" + *gemeint
+    case Lesart::tausenderpunkte:
+        return Fehllesung{eingegeben + gerechnet + ". Ist " + f.zahl(l.gemeint->wert) + einheit
+                              + " gemeint, bitte ohne Punkt eingeben.",
+                          hinweis};
+    case Lesart::dezimalkomma:
+        return Fehllesung{eingegeben + gerechnet + ". Ist " + f.zahl(l.gemeint->wert) + einheit + " gemeint, bitte „"
+                              + l.gemeint->text
                               + "“ eingeben: Der Dezimaltrenner ist der Punkt, Tausender stehen ohne Trennzeichen.",
                           hinweis};
-    }
-    if (folgt)
+    case Lesart::folgt:
         return Fehllesung{eingegeben + gerechnet + ". Was der Zahl folgt, zählt nicht.", hinweis};
-    if (!std::isfinite(gelesen))
+    case Lesart::jenseits:
         return Fehllesung{eingegeben + "eine Zahl jenseits dessen, was der Rechner darstellt; " + gerechnet + ".",
                           hinweis};
-    return Fehllesung{eingegeben + "eine Zahl näher bei 0, als der Rechner sie darstellt; " + gerechnet + ".",
-                      hinweis};
+    case Lesart::unterlauf:
+        return Fehllesung{eingegeben + "eine Zahl näher bei 0, als der Rechner sie darstellt; " + gerechnet + ".",
+                          hinweis};
+    case Lesart::wieGetippt:
+        break;
+    }
+    return std::nullopt;
 }
 
 // A list whose selected entry is not what its field shows.
@@ -182,7 +115,7 @@ std::optional<Fehllesung> zonenlesung(const Berichtsinhalt& d, const Formeltext&
 
 std::optional<Fehllesung> hoehenlesung(const Berichtsinhalt& d, const Formeltext& f)
 {
-    return d.weg.zone ? lesung(f, "Seehöhe", d.hoehe, d.weg.zone->h, " m", true) : std::nullopt;
+    return d.weg.zone ? lesung(f, "Seehöhe", d.hoehe, d.weg.zone->h, d.weg.zone->lesung, " m") : std::nullopt;
 }
 
 std::optional<Fehllesung> dachlesung(const Berichtsinhalt& d)
@@ -196,7 +129,8 @@ std::optional<Fehllesung> dachlesung(const Berichtsinhalt& d)
 
 std::optional<Fehllesung> neigungslesung(const Berichtsinhalt& d, const Formeltext& f)
 {
-    return d.weg.dach ? lesung(f, "Dachneigung", d.neigung, d.weg.dach->alpha, "°", false) : std::nullopt;
+    return d.weg.dach ? lesung(f, "Dachneigung", d.neigung, d.weg.dach->alpha, d.weg.dach->lesung, "°")
+                      : std::nullopt;
 }
 
 } // namespace

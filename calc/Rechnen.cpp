@@ -1,7 +1,8 @@
 #include "Rechnen.h"
 
 #include "Lasttext.h"
-#include "Zahlwert.h"
+
+#include <utility>
 
 Ergebniszeilen Rechnen(int zone, std::string_view hoehe, int dach, std::string_view neigung,
                        Lastwerte& werte, std::string_view dezimaltrenner)
@@ -13,8 +14,9 @@ Ergebniszeilen Rechnen(int zone, std::string_view hoehe, int dach, std::string_v
     // that had one; the roof step below multiplies with that kept value.
     if (zone >= 0 && zone < anzahlLastzonen) {
         const auto lastzone = static_cast<Lastzone>(zone);
-        const double h = Zahlwert(hoehe);
-        weg.zone = Zonenschritt{lastzone, h, Schneeregellastrechnung(lastzone, h)};
+        Feldlesung h = Feldlesen(hoehe, Tausender::moeglich);
+        weg.zone.emplace(
+            Zonenschritt{lastzone, h.wert, std::move(h.lesung), Schneeregellastrechnung(lastzone, h.wert)});
         werte.s0 = weg.zone->rechnung.s0;
     }
 
@@ -24,8 +26,9 @@ Ergebniszeilen Rechnen(int zone, std::string_view hoehe, int dach, std::string_v
 
     if (dach >= 0 && dach < anzahlDachformen) {
         const auto dachform = static_cast<Dachform>(dach);
-        const double alpha = Zahlwert(neigung);
-        Dachschritt& schritt = weg.dach.emplace(Dachschritt{dachform, alpha, Formbeiwerte(dachform, alpha, werte), {}});
+        Feldlesung alpha = Feldlesen(neigung, Tausender::keine);
+        Dachschritt& schritt = weg.dach.emplace(Dachschritt{dachform, alpha.wert, std::move(alpha.lesung),
+                                                            Formbeiwerte(dachform, alpha.wert, werte), {}});
         werte.s = werte.mu1 * werte.s0;
 
         std::string& zeile = zeilen.nominelleSchneelast.emplace();

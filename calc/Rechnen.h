@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Dachform.h"
+#include "Feldlesung.h"
 #include "Formbeiwerte.h"
 #include "Lastwerte.h"
 #include "Lastzone.h"
@@ -13,16 +14,18 @@
 // The zone step of a pass, where a zone was selected.
 struct Zonenschritt {
     Lastzone zone;
-    // The altitude as read from its text.
+    // The altitude as read from its text, and how.
     double h;
+    Lesung lesung;
     Zonenrechnung rechnung;
 };
 
 // The roof step of a pass, where a roof type was selected.
 struct Dachschritt {
     Dachform dach;
-    // The pitch as read from its text.
+    // The pitch as read from its text, and how.
     double alpha;
+    Lesung lesung;
     Formbeiwertweg weg;
     // The load that the second coefficient gives, mu2 · s0, for every roof
     // type but Pultdach.

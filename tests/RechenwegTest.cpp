@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -81,6 +82,63 @@ INSTANTIATE_TEST_SUITE_P(Beispiele, RechenwegBeispiele, testing::Values(
         0.5 * 1.676875},
     Weg{"leeresFeldLiestNull", 1, "", 0, "", 0, {}, 1.75, 0, N::bis30, F::eins, {}, 1, {}}),
     [](const testing::TestParamInfo<Weg>& info) { return std::string(info.param.name); });
+
+// What the pass records of its reading of a field's text, for the window's
+// notes and the report's warnings: where a text reads as something else than
+// it says, what it was read as and what was meant; and where a text only looks
+// odd, that it was read as typed. The same text reads otherwise in the two
+// fields: a pitch has no thousands.
+struct Gelesen {
+    const char* name;
+    bool hoehe;
+    std::string text;
+    double wert;
+    Lesart art;
+    std::optional<Gemeint> gemeint;
+};
+
+void PrintTo(const Gelesen& g, std::ostream* os)
+{
+    *os << g.name;
+}
+
+class Lesungen : public testing::TestWithParam<Gelesen> {};
+
+TEST_P(Lesungen, SagenWasAusDemTextGelesenWurdeUndWarum)
+{
+    const Gelesen& g = GetParam();
+    Lastwerte werte;
+    const Rechenweg weg = g.hoehe ? Rechnen(1, g.text, 0, "0", werte, ".").weg
+                                  : Rechnen(1, "450", 0, g.text, werte, ".").weg;
+    ASSERT_TRUE(weg.zone && weg.dach);
+    EXPECT_EQ(g.hoehe ? weg.zone->h : weg.dach->alpha, g.wert);
+    EXPECT_EQ(g.hoehe ? weg.zone->lesung : weg.dach->lesung, (Lesung{g.art, g.gemeint}));
+}
+
+constexpr bool hoehe = true;
+constexpr bool neigung = false;
+using L = Lesart;
+
+INSTANTIATE_TEST_SUITE_P(Texte, Lesungen, testing::Values(
+    Gelesen{"tausenderpunktAlsDezimalpunkt", hoehe, "1.234", 1.234, L::tausenderpunkte, Gemeint{"1234", 1234}},
+    Gelesen{"zweiterTausenderpunktEndetDieZahl", hoehe, "1.234.567", 1.234, L::tausenderpunkte,
+            Gemeint{"1234567", 1234567}},
+    Gelesen{"neigungHatKeineTausender", neigung, "10.000", 10, L::wieGetippt, {}},
+    Gelesen{"fuehrendeNullIstKeinTausender", hoehe, "0.500", 0.5, L::wieGetippt, {}},
+    Gelesen{"vierStellenSindKeinTausender", hoehe, "1.2345", 1.2345, L::wieGetippt, {}},
+    Gelesen{"dezimalkommaEndetDieZahl", neigung, "30,5", 30, L::dezimalkomma, Gemeint{"30.5", 30.5}},
+    Gelesen{"deutscheSchreibweise", hoehe, " -1.234,5 ", -1.234, L::dezimalkomma, Gemeint{"-1234.5", -1234.5}},
+    Gelesen{"kommaInDerNeigungNachPunkt", neigung, "1.234,5", 1.234, L::folgt, {}},
+    Gelesen{"langerTextWirdNichtGedeutet", hoehe, std::string(40, '1') + ",5", 1.1111111111111111e39, L::folgt, {}},
+    Gelesen{"einheitDahinter", hoehe, "450 m", 450, L::folgt, {}},
+    Gelesen{"exponentOhneZiffer", hoehe, "4e", 4, L::folgt, {}},
+    Gelesen{"exponentUndLeerzeichen", hoehe, " +1e3 ", 1000, L::wieGetippt, {}},
+    Gelesen{"nurLeerzeichen", neigung, " \t ", 0, L::leer, {}},
+    Gelesen{"nurVorzeichen", neigung, "-", 0, L::keineZahl, {}},
+    Gelesen{"zuGross", neigung, "-1e400", -INFINITY, L::jenseits, {}},
+    Gelesen{"zuKlein", hoehe, "1e-400", 0, L::unterlauf, {}},
+    Gelesen{"nullIstKeinUnterlauf", hoehe, "0.000e-400", 0, L::wieGetippt, {}}),
+    [](const testing::TestParamInfo<Gelesen>& info) { return std::string(info.param.name); });
 
 TEST(Rechenweg, GibtDieBeiwerteDerZoneInDerSchreibweiseDesBildes)
 {
