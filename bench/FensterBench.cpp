@@ -97,8 +97,8 @@ void einzeilig(benchmark::State& state, std::initializer_list<Schnitt> schnitte)
         float y = 700;
         for (const Schnitt schnitt : schnitte) {
             const Satzschrift& schrift = Satzschrift::von(schnitt);
-            const char* name =
-                HPDF_LoadTTFontFromMemory(pdf, schrift.daten(), static_cast<HPDF_UINT>(schrift.groesse()), HPDF_TRUE);
+            const char* name = HPDF_LoadTTFontFromMemory(pdf, schrift.daten(),
+                                                         static_cast<HPDF_UINT>(schrift.groesse()), HPDF_TRUE);
             HPDF_Page_SetFontAndSize(seite, HPDF_GetFont(pdf, name, "UTF-8"), 10);
             HPDF_Page_TextOut(seite, 100, y, "Schneelast nach ÖNORM B 4013");
             y -= 12;

@@ -41,11 +41,13 @@ std::string zweistellig(int n)
 std::string xmpZeit(const Zeitpunkt& z)
 {
     const int v = std::abs(z.versatz);
-    return std::to_string(z.jahr) + "-" + zweistellig(z.monat) + "-" + zweistellig(z.tag) + "T"
-        + zweistellig(z.stunde) + ":" + zweistellig(z.minute) + ":00" + (z.versatz < 0 ? "-" : "+")
-        + zweistellig(v / 60) + ":" + zweistellig(v % 60);
+    return std::to_string(z.jahr) + "-" + zweistellig(z.monat) + "-" + zweistellig(z.tag) + "T" + zweistellig(z.stunde)
+        + ":" + zweistellig(z.minute) + ":00" + (z.versatz < 0 ? "-" : "+") + zweistellig(v / 60) + ":"
+        + zweistellig(v % 60);
 }
 
+// One line of the XML to a line of the source.
+// clang-format off
 std::string xmp(const std::string& titel, const std::string& autor, const std::string& programm,
                 const std::string& zeit, const std::string& hersteller)
 {
@@ -75,6 +77,7 @@ std::string xmp(const std::string& titel, const std::string& autor, const std::s
            "</x:xmpmeta>\n"
            "<?xpacket end=\"w\"?>";
 }
+// clang-format on
 
 } // namespace
 
@@ -195,8 +198,7 @@ std::string Berichtsdatei(const Berichtsinhalt& d)
     const bool datiert = z.monat >= 1 && z.monat <= 12 && z.tag >= 1 && z.tag <= 31;
     if (datiert) {
         const int v = std::abs(z.versatz);
-        const HPDF_Date datum{z.jahr, z.monat, z.tag, z.stunde, z.minute, 0,
-                              z.versatz < 0 ? '-' : '+', v / 60, v % 60};
+        const HPDF_Date datum{z.jahr, z.monat, z.tag, z.stunde, z.minute, 0, z.versatz < 0 ? '-' : '+', v / 60, v % 60};
         HPDF_SetInfoDateAttr(pdf, HPDF_INFO_CREATION_DATE, datum);
         HPDF_SetInfoDateAttr(pdf, HPDF_INFO_MOD_DATE, datum);
     }

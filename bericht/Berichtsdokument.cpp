@@ -1,8 +1,8 @@
 #include "Berichtsdokument.h"
 
+#include "Formbeiwerttafel.h"
 #include "Formeltext.h"
 #include "Html.h"
-#include "Formbeiwerttafel.h"
 #include "Rechenkette.h"
 #include "Tafeltexte.h"
 #include "Warnungen.h"
@@ -101,7 +101,6 @@ double cSternWiederFest(const Zonenbeiwerte& c)
     return (-b + std::sqrt(b * b - 4 * a * k)) / (2 * a);
 }
 
-
 Text beiwerteDerZone(const Formeltext& f, const Zonenbeiwerte& b, double h)
 {
     return "a" + Tief("0") + " = " + f.zahl(b.a0) + KN + "; a" + Tief("1") + " = " + f.zahl(b.a1, 3) + KN + " je km; a"
@@ -120,8 +119,8 @@ void schneeregellast(Koerper& b, const Berichtsinhalt& d, const Formeltext& f, c
     const Gedruckt& s0 = k.s0;
     if (!d.weg.zone) {
         b.absatz("Keine Lastzone gewählt: Die Seehöhe wurde nicht gelesen, und das Fenster zeigt weiter die "
-                 "Schneeregellast der letzten Berechnung mit einer Lastzone, " + S0 + " "
-                 + ergibt(f, s0, d.werte.s0, false) + ".");
+                 "Schneeregellast der letzten Berechnung mit einer Lastzone, "
+                 + S0 + " " + ergibt(f, s0, d.werte.s0, false) + ".");
         return;
     }
     const Zonenschritt& z = *d.weg.zone;
@@ -138,8 +137,7 @@ void schneeregellast(Koerper& b, const Berichtsinhalt& d, const Formeltext& f, c
     b.absatz("Lastzone C*: bis " + f.zahl(cSternGrenze) + " m fest " + f.last(cSternFest) + KN + ", darüber das "
              + f.zahl(cSternFaktor) + "-Fache der Lastzone C.");
     if (*r.cStern == CSternRegel::fest) {
-        b.formel("h = " + f.zahl(z.h) + " m ≤ " + f.zahl(cSternGrenze) + " m: " + S0 + " = "
-                 + Fett(f.last(r.s0) + KN));
+        b.formel("h = " + f.zahl(z.h) + " m ≤ " + f.zahl(cSternGrenze) + " m: " + S0 + " = " + Fett(f.last(r.s0) + KN));
         return;
     }
     const Gedruckt& s0C = *k.s0C;
@@ -195,8 +193,8 @@ void formbeiwerte(Koerper& b, const Berichtsinhalt& d, const Formeltext& f, cons
         return;
     }
     const Dachschritt& s = *d.weg.dach;
-    std::string band =
-        einzahl(s.dach) + " mit α = " + f.zahl(s.alpha) + "°: Bereich " + std::string(Band(s.weg.bereich).bedingung);
+    std::string band = einzahl(s.dach) + " mit α = " + f.zahl(s.alpha) + "°: Bereich "
+        + std::string(Band(s.weg.bereich).bedingung);
     if (const std::optional<Fussnotenwert>& fussnote = Tafelzelle(s.dach, s.weg.bereich).mu2fussnote) {
         const std::string grenze = f.zahl(fussnote->bis) + "°";
         band += s.weg.mu2 == fussnote->mu2
@@ -308,27 +306,32 @@ std::vector<Lastfall> lastfaelle(const Berichtsinhalt& d, const Rechenkette& k)
         return {{1, "Lastfall 1: " + mu1 + " gleichmäßig über die ganze Dachfläche.", {{a, a}}, {{0.5, mu1}}}};
     case Dachform::Satteldach:
         return {{1, "Lastfall 1: " + mu1 + " auf beiden Dachhälften.", {{a, a}, {a, a}}, {{0.25, mu1}, {0.75, mu1}}},
-                {2, "Lastfall 2: " + mu1 + " auf der einen, " + mu2 + " auf der anderen Dachhälfte (und umgekehrt).",
+                {2,
+                 "Lastfall 2: " + mu1 + " auf der einen, " + mu2 + " auf der anderen Dachhälfte (und umgekehrt).",
                  {{a, a}, {b, b}},
                  {{0.25, mu1}, {0.75, mu2}}}};
     case Dachform::Kehldach:
         if (a == b)
-            return {{1, "Lastfall 1: " + MU1S0 + " = " + MU2S0 + " " + wa
-                            + " gleichmäßig über beide Dachseiten, von der Traufe bis in die Kehle.",
+            return {{1,
+                     "Lastfall 1: " + MU1S0 + " = " + MU2S0 + " " + wa
+                         + " gleichmäßig über beide Dachseiten, von der Traufe bis in die Kehle.",
                      {{a, b}, {b, a}},
                      {{0, mu1}, {0.5, mu2}, {1, mu1}}}};
-        return {{1, "Lastfall 1: von " + mu1 + " an der Traufe" + verlauf(a, b) + mu2 + " in der Kehle.",
+        return {{1,
+                 "Lastfall 1: von " + mu1 + " an der Traufe" + verlauf(a, b) + mu2 + " in der Kehle.",
                  {{a, b}, {b, a}},
                  {{0, mu1}, {0.5, mu2}, {1, mu1}}}};
     case Dachform::Sheddach:
         break;
     }
     if (a == b)
-        return {{1, "Lastfall 1: " + MU1S0 + " = " + MU2S0 + " " + wa
-                        + " gleichmäßig über jedes Shed, vom Fuß der Dachfläche bis zum First.",
+        return {{1,
+                 "Lastfall 1: " + MU1S0 + " = " + MU2S0 + " " + wa
+                     + " gleichmäßig über jedes Shed, vom Fuß der Dachfläche bis zum First.",
                  {{b, a}, {b, a}, {b, a}},
                  {{0, mu2}, {1, mu1}}}};
-    return {{1, "Lastfall 1: in jedem Shed von " + mu2 + " am Fuß der Dachfläche" + verlauf(b, a) + mu1 + " am First.",
+    return {{1,
+             "Lastfall 1: in jedem Shed von " + mu2 + " am Fuß der Dachfläche" + verlauf(b, a) + mu1 + " am First.",
              {{b, a}, {b, a}, {b, a}},
              {{0, mu2}, {1, mu1}}}};
 }
@@ -390,15 +393,18 @@ bool unendlich(const Berichtsinhalt& d)
 
 void ergebnis(Koerper& b, const Berichtsinhalt& d)
 {
-    b.dazu(Absatz{Absatz::Art::zeilen, Fett(berichtszeile(d.zeile4, d.dezimaltrenner)) + Text::umbruch()
-                                           + Fett(berichtszeile(d.zeile5, d.dezimaltrenner))});
+    b.dazu(Absatz{Absatz::Art::zeilen,
+                  Fett(berichtszeile(d.zeile4, d.dezimaltrenner)) + Text::umbruch()
+                      + Fett(berichtszeile(d.zeile5, d.dezimaltrenner))});
     if (!d.weg.dach)
         b.absatz("Die zweite Zeile stammt aus einer früheren Berechnung: Ohne gewählte Dachform bleibt sie im "
                  "Fenster stehen.");
     if (unendlich(d))
         b.absatz("„∞“ steht für einen Wert jenseits des Zahlenbereichs des Rechners (etwa das Quadrat einer "
-                 "Seehöhe über 1,34 · 10" + Hoch("154") + " m), „—“ für einen Wert, der keine Zahl ist (etwa ∞ − ∞ "
-                 "oder 0 · ∞).");
+                 "Seehöhe über 1,34 · 10"
+                 + Hoch("154")
+                 + " m), „—“ für einen Wert, der keine Zahl ist (etwa ∞ − ∞ "
+                   "oder 0 · ∞).");
 }
 
 std::string eingelesen(const Formeltext& f, const std::string& getippt, double gelesen, const std::string& einheit)
@@ -422,11 +428,13 @@ void eingaben(Koerper& b, const Berichtsinhalt& d, const Formeltext& f, const Wa
     Tabelle t{{0.30, 0}, {}};
     const auto zeile = [&t](std::string name, std::string wert) { t.zeilen.push_back({name, wert}); };
     zeile("Lastzone", d.weg.zone ? zonenname(d.weg.zone->zone) : std::string("keine gewählt"));
-    zeile("Seehöhe h", d.weg.zone ? eingelesen(f, d.hoehe, d.weg.zone->h, " m")
-                                  : ungelesen(d.hoehe, "da keine Lastzone gewählt ist"));
+    zeile("Seehöhe h",
+          d.weg.zone ? eingelesen(f, d.hoehe, d.weg.zone->h, " m")
+                     : ungelesen(d.hoehe, "da keine Lastzone gewählt ist"));
     zeile("Dachform", d.weg.dach ? einzahl(d.weg.dach->dach) : std::string("keine gewählt"));
-    zeile("Dachneigung α", d.weg.dach ? eingelesen(f, d.neigung, d.weg.dach->alpha, "°")
-                                      : ungelesen(d.neigung, "da keine Dachform gewählt ist"));
+    zeile("Dachneigung α",
+          d.weg.dach ? eingelesen(f, d.neigung, d.weg.dach->alpha, "°")
+                     : ungelesen(d.neigung, "da keine Dachform gewählt ist"));
     b.dazu(std::move(t));
     // The fields' reading rule explains a misread field; under plain
     // numbers it would only be noise.
@@ -595,14 +603,14 @@ Dokument Berichtsdokument(const Berichtsinhalt& d)
     bemerkung(b, d.titel);
     b.ueberschrift("Unterschriften");
     unterschriften(b, d, w);
-    return {Berichtstitel(d),   "Schneelast nach ÖNORM B 4013", titelzeilen(d), d.titel[Feld("Projekt")],
-            d.titel[Feld("Bauteil")], Berichtsdatum(d.zeitpunkt), std::move(b.bloecke), d.adresse};
+    return {Berichtstitel(d),         "Schneelast nach ÖNORM B 4013", titelzeilen(d),       d.titel[Feld("Projekt")],
+            d.titel[Feld("Bauteil")], Berichtsdatum(d.zeitpunkt),     std::move(b.bloecke), d.adresse};
 }
 
 std::string Berichtsdatum(const Zeitpunkt& z)
 {
-    return zweistellig(z.tag) + "." + zweistellig(z.monat) + "." + std::to_string(z.jahr) + " "
-        + zweistellig(z.stunde) + ":" + zweistellig(z.minute);
+    return zweistellig(z.tag) + "." + zweistellig(z.monat) + "." + std::to_string(z.jahr) + " " + zweistellig(z.stunde)
+        + ":" + zweistellig(z.minute);
 }
 
 std::string Berichtstitel(const Berichtsinhalt& d)
@@ -623,7 +631,8 @@ std::string Berichtsdateiname(const Berichtsinhalt& d)
         // a word.
         if (c == '*')
             name += "-Stern";
-        else if (static_cast<unsigned char>(c) < 0x20 || std::string_view("\\/:?\"<>|").find(c) != std::string_view::npos)
+        else if (static_cast<unsigned char>(c) < 0x20
+                 || std::string_view("\\/:?\"<>|").find(c) != std::string_view::npos)
             name += '-';
         else
             name += c;

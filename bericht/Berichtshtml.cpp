@@ -78,7 +78,6 @@ std::string absatz(const Absatz& a)
     return absatz(html(a.text));
 }
 
-
 struct Schreiber {
     std::string operator()(const Ueberschrift& u) const { return "<h2>" + Html(u.text) + "</h2>\n"; }
     std::string operator()(const Absatz& a) const { return absatz(a); }
@@ -99,7 +98,8 @@ struct Schreiber {
     std::string operator()(const Kasten& k) const
     {
         std::string text = "<table class=\"achtung\" border=\"2\" cellspacing=\"0\" cellpadding=\"6\" width=\"100%\">"
-                           "<tr><td>\n<p class=\"achtung\"><b>" + Html(k.titel) + "</b></p>\n";
+                           "<tr><td>\n<p class=\"achtung\"><b>"
+            + Html(k.titel) + "</b></p>\n";
         for (const Kasten::Liste& l : k.listen) {
             text += absatz(html(l.einleitung));
             for (const Text& punkt : l.punkte)
@@ -132,7 +132,8 @@ struct Schreiber {
     std::string operator()(const Sperrvermerk& s) const
     {
         return "<table class=\"unterschrift\" border=\"2\" cellspacing=\"0\" cellpadding=\"6\" width=\"100%\">\n"
-               "<tr><td><p><b>" + Html(s.satz) + "</b> " + Html(s.grund) + "</p></td></tr>\n</table>\n";
+               "<tr><td><p><b>"
+            + Html(s.satz) + "</b> " + Html(s.grund) + "</p></td></tr>\n</table>\n";
     }
 };
 
@@ -142,7 +143,8 @@ struct Schreiber {
 std::string titelblock(const Dokument& d)
 {
     std::string text = "<table class=\"titel\" border=\"1\" cellspacing=\"0\" cellpadding=\"4\" width=\"100%\">\n"
-                       "<tr><td colspan=\"4\"><h1>" + Html(d.titel) + "</h1></td></tr>\n";
+                       "<tr><td colspan=\"4\"><h1>"
+        + Html(d.titel) + "</h1></td></tr>\n";
     bool erste = true;
     for (const Titelzeile& z : d.titelzeilen) {
         // The first row gives the columns' widths.
@@ -188,8 +190,8 @@ std::string adresse(const Dokument& d)
 {
     if (d.adresse.empty())
         return {};
-    return "<p class=\"adresse\"><small>Dieser Fall im Browser: <a href=\"" + Html(d.adresse) + "\">"
-        + Html(d.adresse) + "</a></small></p>\n";
+    return "<p class=\"adresse\"><small>Dieser Fall im Browser: <a href=\"" + Html(d.adresse) + "\">" + Html(d.adresse)
+        + "</a></small></p>\n";
 }
 
 } // namespace

@@ -2,8 +2,8 @@
 
 #include "Berichtsdokument.h"
 #include "Html.h"
-#include "Schriftzeichen.h"
 #include "Lastskizze.h"
+#include "Schriftzeichen.h"
 #include "Titelfelder.h"
 
 #include <algorithm>
@@ -21,7 +21,7 @@ struct Stueck {
     std::string text;
     bool fett = false;
     bool klein = false;
-    int lage = 0; // -1 subscript, +1 superscript
+    int lage = 0;         // -1 subscript, +1 superscript
     bool umbruch = false; // a line break before it
 };
 
@@ -31,7 +31,7 @@ struct Satzabsatz {
     bool fett = false;
     double davor = 0;
     double danach = 2.25;
-    bool zeilen = false; // blanks and line breaks as they stand
+    bool zeilen = false;       // blanks and line breaks as they stand
     bool mitNaechstem = false; // a heading
 };
 
@@ -165,10 +165,7 @@ struct Setzer {
         t.zeilen.push_back(std::move(zellen));
         return {t};
     }
-    Satzblock operator()(const Sperrvermerk& s) const
-    {
-        return {kasten({absatz(Fett(s.satz) + " " + s.grund)}, true)};
-    }
+    Satzblock operator()(const Sperrvermerk& s) const { return {kasten({absatz(Fett(s.satz) + " " + s.grund)}, true)}; }
 };
 
 // --- Lines: words broken at blanks, a word wider than the line broken
@@ -722,8 +719,7 @@ Berichtsseiten Berichtssatz(const Dokument& d)
         const double noetig = (anfang ? 0 : fluss[i].davor) + fluss[i].hoehe;
         if (!anfang && y + noetig > unten) {
             std::vector<std::size_t> mit;
-            while (!seiten.back().empty() && fluss[seiten.back().back()].mitNaechster
-                   && seiten.back().size() > 1) {
+            while (!seiten.back().empty() && fluss[seiten.back().back()].mitNaechster && seiten.back().size() > 1) {
                 mit.insert(mit.begin(), seiten.back().back());
                 seiten.back().pop_back();
             }
@@ -742,7 +738,8 @@ Berichtsseiten Berichtssatz(const Dokument& d)
     const std::size_t n = seiten.size();
     for (std::size_t k = 0; k < n; ++k) {
         Seite seite;
-        const std::vector<Reihe> kopf = k == 0 ? reihen(titelblock(d, n), breite, -1) : reihen(kurztitel(d, k + 1, n), breite, -1);
+        const std::vector<Reihe> kopf = k == 0 ? reihen(titelblock(d, n), breite, -1)
+                                               : reihen(kurztitel(d, k + 1, n), breite, -1);
         double yy = setzen(seite, kopf, rand, rand, true) + abstand;
         // Boxes: a frame around their rows on each page.
         std::vector<std::pair<double, double>> rahmen(kaesten, {-1, -1});

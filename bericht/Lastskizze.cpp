@@ -10,7 +10,6 @@
 
 namespace {
 
-
 constexpr double skizzenbreite = 240;
 constexpr double dachhoehe = 40;   // at most, for steep roofs
 constexpr double mindestlauf = 10; // of a part that carries load
@@ -125,10 +124,12 @@ Seite Lastskizze(const Skizze& skizze, double breite, double& hoehe, const Textm
                 const double u = xb > xa ? (x - xa) / (xb - xa) : 0;
                 return std::max(0.0, vorzeichen * (t.links + (t.rechts - t.links) * u)) * massstab;
             };
-            s.flaechen.push_back(
-                {{{von, grund}, {von, grund - vorzeichen * last(von)}, {bis, grund - vorzeichen * last(bis)}, {bis, grund}},
-                 grau,
-                 0.6});
+            s.flaechen.push_back({{{von, grund},
+                                   {von, grund - vorzeichen * last(von)},
+                                   {bis, grund - vorzeichen * last(bis)},
+                                   {bis, grund}},
+                                  grau,
+                                  0.6});
         };
         // A load that changes sign along the part does so where it is zero.
         const bool wechsel = (t.links < 0 && t.rechts > 0) || (t.links > 0 && t.rechts < 0);
@@ -214,7 +215,7 @@ std::string LastskizzeSvg(const Skizze& skizze)
         svg += "<line x1=\"" + zahl(l.x1) + "\" y1=\"" + zahl(l.y1) + "\" x2=\"" + zahl(l.x2) + "\" y2=\"" + zahl(l.y2)
             + "\" stroke=\"#000\" stroke-width=\"" + zahl(l.breite) + "\"/>";
     for (const Textlauf& t : s.texte)
-        svg += "<text x=\"" + zahl(t.x) + "\" y=\"" + zahl(t.y) + "\" font-size=\"" + zahl(t.groesse) + "\">" + Html(t.text)
-            + "</text>";
+        svg += "<text x=\"" + zahl(t.x) + "\" y=\"" + zahl(t.y) + "\" font-size=\"" + zahl(t.groesse) + "\">"
+            + Html(t.text) + "</text>";
     return svg + "</svg>";
 }

@@ -244,15 +244,14 @@ Rechenkette Kette(const Berichtsinhalt& d)
             return false;
         if (k.mu1 && !passt(f, produkt(f, *k.mu1, s0, d.werte.s), d.werte.s))
             return false;
-        return !k.mu2 || !d.weg.dach->mu2s0
-            || passt(f, produkt(f, *k.mu2, s0, *d.weg.dach->mu2s0), *d.weg.dach->mu2s0);
+        return !k.mu2 || !d.weg.dach->mu2s0 || passt(f, produkt(f, *k.mu2, s0, *d.weg.dach->mu2s0), *d.weg.dach->mu2s0);
     };
 
     const Zonenschritt* z = d.weg.zone ? &*d.weg.zone : nullptr;
     const Zonenrechnung* r = z ? &z->rechnung : nullptr;
     // The fixed value of zone C* is no formula's result: the double is it.
-    const std::optional<Dezimal> formel =
-        r && r->cStern != CSternRegel::fest ? parabel(f, r->beiwerte, z->h) : std::nullopt;
+    const std::optional<Dezimal> formel = r && r->cStern != CSternRegel::fest ? parabel(f, r->beiwerte, z->h)
+                                                                              : std::nullopt;
     const std::optional<Dezimal> faktor = gelesen(f.zahl(cSternFaktor));
     if (r && r->cStern == CSternRegel::erhoeht) {
         k.s0C = getragen(f, r->s0C, formel, [&](const Gedruckt& s0C) {

@@ -33,8 +33,7 @@ const Satzschrift& Satzschrift::von(Schnitt schnitt)
 
 // The fonts are the program's own, made at build time; their tables are
 // read without defence against a broken file.
-Satzschrift::Satzschrift(const unsigned char* daten, std::size_t groesse)
-    : daten_(daten), groesse_(groesse)
+Satzschrift::Satzschrift(const unsigned char* daten, std::size_t groesse) : daten_(daten), groesse_(groesse)
 {
     const auto tafel = [daten](const char* name) -> const unsigned char* {
         const int anzahl = u16(daten + 4);

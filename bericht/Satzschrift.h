@@ -48,4 +48,3 @@ private:
     std::vector<Abschnitt> abschnitte_;
     std::vector<std::uint16_t> vorschub_;
 };
-

@@ -14,8 +14,8 @@ std::string band(const Tafelfeld& feld)
     for (const Tafelangabe& angabe : Tafelangaben(feld)) {
         text += trenner + angabe.text;
         if (angabe.fussnote)
-            text += ", für α bis " + Tafelzahl(angabe.fussnote->bis) + "° µ2 = "
-                + std::string(Formel(angabe.fussnote->mu2).tafel) + ",";
+            text += ", für α bis " + Tafelzahl(angabe.fussnote->bis)
+                + "° µ2 = " + std::string(Formel(angabe.fussnote->mu2).tafel) + ",";
         trenner = " und ";
     }
     return text;
@@ -41,8 +41,7 @@ std::string spalte(Dachform dach, const std::string& name)
 
 std::string tafelLinksText()
 {
-    const std::string flach
-        = "Flachdächer bis " + Tafelzahl(*Spalte(Dachform::Pultdach).flachBis) + "° und Pultdächer";
+    const std::string flach = "Flachdächer bis " + Tafelzahl(*Spalte(Dachform::Pultdach).flachBis) + "° und Pultdächer";
     return "7.4.2 Einfluß der Dachform auf die Schneelast. " + spalte(Dachform::Pultdach, flach) + " "
         + spalte(Dachform::Satteldach, "Symmetrische Satteldächer");
 }

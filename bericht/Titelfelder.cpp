@@ -39,8 +39,10 @@ std::string ohneRaum(std::string_view eintrag, const Titelfeld& feld)
         const std::size_t zeichen = Zeichenzahl(eintrag);
         if (zeichen <= feld.zeichen)
             return {};
-        return "Nicht gedruckt: " + anzahl(zeichen - feld.zeichen, "Zeichen", "Zeichen") + " am Ende; das Blatt "
-            "nimmt " + std::to_string(feld.zeichen) + " Zeichen.";
+        return "Nicht gedruckt: " + anzahl(zeichen - feld.zeichen, "Zeichen", "Zeichen")
+            + " am Ende; das Blatt "
+              "nimmt "
+            + std::to_string(feld.zeichen) + " Zeichen.";
     }
     const std::vector<std::string> zeilen = Bemerkungszeilen(eintrag);
     const std::size_t zuViele = zeilen.size() > feld.zeilen ? zeilen.size() - feld.zeilen : 0;

@@ -75,8 +75,8 @@ std::optional<Fehllesung> auswahl(const char* liste, const std::string& eintrag,
 {
     const std::string vorne = std::string(liste) + ": ";
     if (eintrag.empty()) {
-        const std::string eingegeben = getippt.empty() ? "keine gewählt" : "eingegeben " + Zitat(getippt)
-                                                                                 + ", aber kein Eintrag gewählt";
+        const std::string eingegeben = getippt.empty() ? "keine gewählt"
+                                                       : "eingegeben " + Zitat(getippt) + ", aber kein Eintrag gewählt";
         return Fehllesung{vorne + eingegeben + ". " + folge,
                           (getippt.empty() ? std::string() : kurzzitat(getippt) + ": ") + "keine " + liste
                               + " gewählt"};
@@ -129,8 +129,7 @@ std::optional<Fehllesung> dachlesung(const Berichtsinhalt& d)
 
 std::optional<Fehllesung> neigungslesung(const Berichtsinhalt& d, const Formeltext& f)
 {
-    return d.weg.dach ? lesung(f, "Dachneigung", d.neigung, d.weg.dach->alpha, d.weg.dach->lesung, "°")
-                      : std::nullopt;
+    return d.weg.dach ? lesung(f, "Dachneigung", d.neigung, d.weg.dach->alpha, d.weg.dach->lesung, "°") : std::nullopt;
 }
 
 } // namespace

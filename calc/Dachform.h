@@ -10,5 +10,5 @@ enum class Dachform { Pultdach = 0, Satteldach = 1, Kehldach = 2, Sheddach = 3 }
 constexpr int anzahlDachformen = 4;
 
 // The roof-type list's entries, in list order.
-inline constexpr std::array<const char*, anzahlDachformen> dachformEintraege{"Pultdächer", "Satteldächer",
-                                                                           "Kehldächer", "Sheddächer"};
+inline constexpr std::array<const char*, anzahlDachformen> dachformEintraege{"Pultdächer", "Satteldächer", "Kehldächer",
+                                                                             "Sheddächer"};

@@ -41,8 +41,8 @@ constexpr int exponentZiffern = vorzeichenDesExponenten + 1;
 char* wissenschaftlich(double wert, char (&puffer)[32])
 {
 #ifdef __cpp_lib_to_chars
-    return std::to_chars(puffer, puffer + sizeof puffer, std::fabs(wert), std::chars_format::scientific,
-                         ziffern15 - 1).ptr;
+    return std::to_chars(puffer, puffer + sizeof puffer, std::fabs(wert), std::chars_format::scientific, ziffern15 - 1)
+        .ptr;
 #else
     char roh[sizeof puffer + 8];
     const int laenge = std::snprintf(roh, sizeof roh, "%.*e", ziffern15 - 1, std::fabs(wert));

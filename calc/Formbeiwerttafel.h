@@ -99,6 +99,8 @@ struct Tafelfeld {
     std::optional<Fussnotenwert> mu2fussnote = std::nullopt;
 };
 
+// One row of the table to a line, as it reads.
+// clang-format off
 inline constexpr std::array<Tafelfeld, 12> tafelfelder{{
     {Dachform::Pultdach, Neigungsbereich::bis30, Beiwertformel::eins, std::nullopt},
     {Dachform::Pultdach, Neigungsbereich::zwischen30und60, Beiwertformel::sechzigMinusAlpha, std::nullopt},
@@ -116,6 +118,7 @@ inline constexpr std::array<Tafelfeld, 12> tafelfelder{{
     {Dachform::Sheddach, Neigungsbereich::zwischen30und60, Beiwertformel::sechzigMinusAlpha, Beiwertformel::zwei},
     {Dachform::Sheddach, Neigungsbereich::ab60, Beiwertformel::null, Beiwertformel::zwei},
 }};
+// clang-format on
 
 // A footnote that the table prints in words.
 struct Fussnote {
@@ -135,6 +138,7 @@ struct Tafelspalte {
     std::optional<Fussnote> fussnote = std::nullopt;
 };
 
+// clang-format off
 inline constexpr std::array<Tafelspalte, 4> tafelspalten{{
     {Dachform::Pultdach, false, {}, 5},
     {Dachform::Satteldach, false, {}, std::nullopt,
@@ -144,6 +148,7 @@ inline constexpr std::array<Tafelspalte, 4> tafelspalten{{
     {Dachform::Kehldach, true, "α = (α1 + α2) / 2"},
     {Dachform::Sheddach, true},
 }};
+// clang-format on
 
 constexpr const Neigungsband& Band(Neigungsbereich name)
 {

@@ -9,5 +9,5 @@ enum class Lastzone { A = 0, B = 1, C = 2, CStern = 3, D = 4 };
 constexpr int anzahlLastzonen = 5;
 
 // The zone list's entries, in list order.
-inline constexpr std::array<const char*, anzahlLastzonen> lastzonenEintraege{
-    "Lastzone A", "Lastzone B", "Lastzone C", "Lastzone C*", "Lastzone D"};
+inline constexpr std::array<const char*, anzahlLastzonen> lastzonenEintraege{"Lastzone A", "Lastzone B", "Lastzone C",
+                                                                             "Lastzone C*", "Lastzone D"};

@@ -4,8 +4,8 @@
 
 #include <utility>
 
-Ergebniszeilen Rechnen(int zone, std::string_view hoehe, int dach, std::string_view neigung,
-                       Lastwerte& werte, std::string_view dezimaltrenner)
+Ergebniszeilen Rechnen(int zone, std::string_view hoehe, int dach, std::string_view neigung, Lastwerte& werte,
+                       std::string_view dezimaltrenner)
 {
     Ergebniszeilen zeilen;
     Rechenweg& weg = zeilen.weg;
@@ -15,8 +15,8 @@ Ergebniszeilen Rechnen(int zone, std::string_view hoehe, int dach, std::string_v
     if (zone >= 0 && zone < anzahlLastzonen) {
         const auto lastzone = static_cast<Lastzone>(zone);
         Feldlesung h = Feldlesen(hoehe, Tausender::moeglich);
-        weg.zone.emplace(
-            Zonenschritt{lastzone, h.wert, std::move(h.lesung), Schneeregellastrechnung(lastzone, h.wert)});
+        weg.zone.emplace(Zonenschritt{lastzone, h.wert, std::move(h.lesung),
+                                      Schneeregellastrechnung(lastzone, h.wert)});
         werte.s0 = weg.zone->rechnung.s0;
     }
 
@@ -27,8 +27,8 @@ Ergebniszeilen Rechnen(int zone, std::string_view hoehe, int dach, std::string_v
     if (dach >= 0 && dach < anzahlDachformen) {
         const auto dachform = static_cast<Dachform>(dach);
         Feldlesung alpha = Feldlesen(neigung, Tausender::keine);
-        Dachschritt& schritt = weg.dach.emplace(Dachschritt{dachform, alpha.wert, std::move(alpha.lesung),
-                                                            Formbeiwerte(dachform, alpha.wert, werte), {}});
+        Dachschritt& schritt = weg.dach.emplace(
+            Dachschritt{dachform, alpha.wert, std::move(alpha.lesung), Formbeiwerte(dachform, alpha.wert, werte), {}});
         werte.s = werte.mu1 * werte.s0;
 
         std::string& zeile = zeilen.nominelleSchneelast.emplace();

@@ -50,5 +50,5 @@ struct Ergebniszeilen {
 // positions of zone and roof type (-1 when nothing is selected) and the
 // altitude and pitch texts in UTF-8. Updates werte in place; loads are shown
 // with the given decimal separator.
-Ergebniszeilen Rechnen(int zone, std::string_view hoehe, int dach, std::string_view neigung,
-                       Lastwerte& werte, std::string_view dezimaltrenner);
+Ergebniszeilen Rechnen(int zone, std::string_view hoehe, int dach, std::string_view neigung, Lastwerte& werte,
+                       std::string_view dezimaltrenner);

@@ -40,12 +40,12 @@ public:
     // real box asks.
     BeendenTest()
         : Fenstertest([this](QWidget* ueber, std::function<void(bool)> weiter) {
-            ++fragen;
-            if (antwort)
-                weiter(*antwort);
-            else
-                beendenFragen(ueber, std::move(weiter));
-        })
+              ++fragen;
+              if (antwort)
+                  weiter(*antwort);
+              else
+                  beendenFragen(ueber, std::move(weiter));
+          })
     {
     }
 

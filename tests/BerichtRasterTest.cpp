@@ -138,8 +138,8 @@ private:
     static QString pdftotext(const QString& datei)
     {
         QProcess prozess;
-        prozess.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), datei,
-                                                     QStringLiteral("-")});
+        prozess.start(QStringLiteral("pdftotext"),
+                      {QStringLiteral("-enc"), QStringLiteral("UTF-8"), datei, QStringLiteral("-")});
         if (!prozess.waitForFinished(60000) || prozess.exitCode() != 0)
             qFatal("pdftotext %s failed", qPrintable(datei));
         return QString::fromUtf8(prozess.readAllStandardOutput());
@@ -152,15 +152,16 @@ private slots:
         QTest::addColumn<QString>("hoehe");
         QTest::addColumn<int>("dach");
         QTest::addColumn<QString>("neigung");
-        const QStringList hoehen{"-100", "0", "100", "250", "450", "600", "700", "701", "705", "714", "800", "1000",
-                                 "1234.5", "1500", "1850", "2200", "2500"};
-        const QStringList neigungen{"-31", "-5", "0", "5", "10", "10.5", "15", "20", "25.25", "30", "30.5", "37.7",
-                                    "45", "52.3", "59.9", "60", "75", "90"};
+        const QStringList hoehen{"-100", "0",   "100",  "250",    "450",  "600",  "700",  "701", "705",
+                                 "714",  "800", "1000", "1234.5", "1500", "1850", "2200", "2500"};
+        const QStringList neigungen{"-31", "-5",   "0",    "5",  "10",   "10.5", "15", "20", "25.25",
+                                    "30",  "30.5", "37.7", "45", "52.3", "59.9", "60", "75", "90"};
         // Each zone and roof type at every altitude and at every pitch, the
         // other input turning through its list.
         QSet<QString> schon;
         const auto fall = [&schon](int zone, const QString& hoehe, int dach, const QString& neigung) {
-            const QString name = QStringLiteral("zone%1-%2-m-dach%3-%4-grad").arg(zone).arg(hoehe).arg(dach).arg(neigung);
+            const QString name =
+                QStringLiteral("zone%1-%2-m-dach%3-%4-grad").arg(zone).arg(hoehe).arg(dach).arg(neigung);
             if (!schon.contains(name)) {
                 schon.insert(name);
                 QTest::newRow(qPrintable(name)) << zone << hoehe << dach << neigung;
@@ -224,8 +225,10 @@ private slots:
                         ? rauschen
                         : rechts.halbeEinheit().value_or(0) + rauschen;
                     QVERIFY2(std::fabs(*a - *b) <= toleranz,
-                             qPrintable(QStringLiteral("%1 %2 %3: %4 statt %5").arg(glieder[k], fugen[k], glieder[k + 1])
-                                            .arg(*a, 0, 'g', 17).arg(*b, 0, 'g', 17)));
+                             qPrintable(QStringLiteral("%1 %2 %3: %4 statt %5")
+                                            .arg(glieder[k], fugen[k], glieder[k + 1])
+                                            .arg(*a, 0, 'g', 17)
+                                            .arg(*b, 0, 'g', 17)));
                     produkte += links.rechnet();
                 }
             }

@@ -2,8 +2,8 @@
 
 #include "Bericht.h"
 #include "Berichtsdialog.h"
-#include "Berichtsfall.h"
 #include "Berichtsdokument.h"
+#include "Berichtsfall.h"
 #include "Druckdialog.h"
 #include "Titelfelder.h"
 
@@ -33,8 +33,9 @@ class BerichtTest : public Fenstertest {
 
 public:
     BerichtTest()
-        : Fenstertest(beendenFragen, {[this](QWidget*, const Berichtsinhalt& d) { gedruckt = d; },
-                                      [this](QWidget*, const Berichtsinhalt& d) { gespeichert = d; }})
+        : Fenstertest(beendenFragen,
+                      {[this](QWidget*, const Berichtsinhalt& d) { gedruckt = d; },
+                       [this](QWidget*, const Berichtsinhalt& d) { gespeichert = d; }})
     {
     }
 
@@ -76,8 +77,8 @@ private:
     // The report's text as pdftotext reads it, each line as it stands.
     static QString text(const QString& datei)
     {
-        return lies(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), datei,
-                                                     QStringLiteral("-")});
+        return lies(QStringLiteral("pdftotext"),
+                    {QStringLiteral("-enc"), QStringLiteral("UTF-8"), datei, QStringLiteral("-")});
     }
 
     // The title block dialog that the last key opened, open and active.
@@ -167,10 +168,7 @@ private:
     }
 
     // The words of a PDF, in reading order, one blank between them.
-    static QString woerter(const QString& datei)
-    {
-        return text(datei).replace(QChar(0xA0), ' ').simplified();
-    }
+    static QString woerter(const QString& datei) { return text(datei).replace(QChar(0xA0), ' ').simplified(); }
 
 private slots:
     void initTestCase()
@@ -207,6 +205,8 @@ private slots:
         // Whether the sheet has its two signature fields, or the sentence
         // that it is not to be signed.
         QTest::addColumn<bool>("unterschreibbar");
+        // One case to a row: its inputs, then what the sheet must and must not say.
+        // clang-format off
         QTest::newRow("standardwerte") << 1 << "450" << 0 << "0" << ""
             << QStringList{"Lastzone B, mit der Seehöhe h in km:", "a0 = 1,75 kN/m²; a1 = −1,85 kN/m² je km; a2 = 3,75 kN/m² je km²; h = 0,45 km",
                            "s0 = 1,75 − 1,85 · 0,45 + 3,75 · 0,45² ≈ 1,6769 ≈ 1,68 kN/m²",
@@ -397,6 +397,7 @@ private slots:
             << QStringList{"Lastzone: eingegeben „Lastzone E“, gerechnet mit „Lastzone B“, dem gewählten Eintrag "
                            "der Liste."}
             << QStringList{"Die Felder lesen"} << true;
+        // clang-format on
     }
 
     // Each report is one page with its fonts embedded: the title block with
@@ -429,12 +430,14 @@ private slots:
         const QRegularExpressionMatch seiten = QRegularExpression(QStringLiteral("\\nPages: +(\\d+)\\n")).match(info);
         QVERIFY2(seiten.hasMatch(), qPrintable(info));
         const int n = seiten.captured(1).toInt();
-        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("\\nPage size: +595(\\.\\d+)? x 84[12](\\.\\d+)? pts \\(A4\\)"))),
+        QVERIFY2(info.contains(QRegularExpression(
+                     QStringLiteral("\\nPage size: +595(\\.\\d+)? x 84[12](\\.\\d+)? pts \\(A4\\)"))),
                  qPrintable(info));
         // The title names the roof type as the sheet does, one roof.
-        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("(^|\\n)Title: +Schneelast nach ÖNORM B 4013 – Lastzone "
-                                                                 "[^\\n]*, (Pultdach|Satteldach|Kehldach|Sheddach), "))),
-                 qPrintable(info));
+        QVERIFY2(
+            info.contains(QRegularExpression(QStringLiteral("(^|\\n)Title: +Schneelast nach ÖNORM B 4013 – Lastzone "
+                                                            "[^\\n]*, (Pultdach|Satteldach|Kehldach|Sheddach), "))),
+            qPrintable(info));
         QVERIFY2(info.contains(QRegularExpression(QStringLiteral("\\nAuthor: +DI Erika Muster\\n"))), qPrintable(info));
         const QStringList schriften = lies(QStringLiteral("pdffonts"), {datei}).split('\n', Qt::SkipEmptyParts).mid(2);
         QVERIFY(!schriften.isEmpty());
@@ -453,12 +456,14 @@ private slots:
             QVERIFY2(alles.contains(QStringLiteral("Seite %1 von %2").arg(k).arg(n)), qPrintable(alles));
         for (const QString& teil : titelblock())
             QVERIFY2(alles.contains(teil), qPrintable(teil + "\nin:\n" + alles));
-        const QString nichtZuUnterschreiben = QStringLiteral("Dieses Blatt ist weder zu prüfen noch zu unterschreiben.");
+        const QString nichtZuUnterschreiben =
+            QStringLiteral("Dieses Blatt ist weder zu prüfen noch zu unterschreiben.");
         for (const QString& teil : {QStringLiteral("Aufgestellt"), QStringLiteral("Geprüft"), nichtZuUnterschreiben})
             QVERIFY2(alles.contains(teil) == (unterschreibbar != (teil == nichtZuUnterschreiben)), qPrintable(teil));
         for (const QString& teil : fehlt)
             QVERIFY2(!alles.contains(teil), qPrintable(teil + "\nin:\n" + alles));
-        QVERIFY(alles.contains(QRegularExpression(QStringLiteral("Datum\\s+\\d\\d\\.\\d\\d\\.20\\d\\d \\d\\d:\\d\\d"))));
+        QVERIFY(
+            alles.contains(QRegularExpression(QStringLiteral("Datum\\s+\\d\\d\\.\\d\\d\\.20\\d\\d \\d\\d:\\d\\d"))));
         for (const QString& teil : erwartet + warnung)
             QVERIFY2(alles.contains(teil), qPrintable(teil + "\nin:\n" + alles));
         const qsizetype achtung = alles.indexOf(QStringLiteral("Achtung"));
@@ -479,7 +484,8 @@ private slots:
         fenster->combo(1)->setCurrentIndex(2);
         fenster->combo(2)->setCurrentIndex(-1);
         fenster->combo(1)->setCurrentIndex(-1);
-        const QString alles = text(schreibe(BerichtPdf(speichern()), QStringLiteral("behalten.pdf"))).replace('\n', ' ');
+        const QString alles =
+            text(schreibe(BerichtPdf(speichern()), QStringLiteral("behalten.pdf"))).replace('\n', ' ');
         for (const char* teil : {"Keine Lastzone gewählt", "Keine Dachform gewählt", "nicht gelesen",
                                  "aus einer früheren Berechnung", "s0 ≈ 2,2493 ≈ 2,25 kN/m²"})
             QVERIFY2(alles.contains(QString::fromUtf8(teil)), teil);
@@ -497,7 +503,8 @@ private slots:
         fenster->text1(1)->setText(QStringLiteral("20"));
         // The minute may turn between the two.
         static const QRegularExpression datum(QStringLiteral("\\d\\d\\.\\d\\d\\.\\d{4} \\d\\d:\\d\\d"));
-        const QString gedruckterText = text(druckenAlsPdf(ordner.filePath(QStringLiteral("gedruckt.pdf")))).remove(datum);
+        const QString gedruckterText =
+            text(druckenAlsPdf(ordner.filePath(QStringLiteral("gedruckt.pdf")))).remove(datum);
         const QString datei = schreibe(BerichtPdf(speichern()), QStringLiteral("gespeichert.pdf"));
         QCOMPARE(gedruckterText, text(datei).remove(datum));
         QVERIFY(gedruckterText.contains(QStringLiteral("Sheddach mit α = 20°")));
@@ -519,8 +526,14 @@ private slots:
             return text;
         };
         QCOMPARE(zeichen(woerter(gezeichnet).remove(datum)), zeichen(woerter(datei).remove(datum)));
-        QCOMPARE(lies(QStringLiteral("pdfinfo"), {gezeichnet}).section(QStringLiteral("Pages:"), 1).section('\n', 0, 0).trimmed(),
-                 lies(QStringLiteral("pdfinfo"), {datei}).section(QStringLiteral("Pages:"), 1).section('\n', 0, 0).trimmed());
+        QCOMPARE(lies(QStringLiteral("pdfinfo"), {gezeichnet})
+                     .section(QStringLiteral("Pages:"), 1)
+                     .section('\n', 0, 0)
+                     .trimmed(),
+                 lies(QStringLiteral("pdfinfo"), {datei})
+                     .section(QStringLiteral("Pages:"), 1)
+                     .section('\n', 0, 0)
+                     .trimmed());
     }
 
     // Saved or printed to a file, the report declares PDF/A-1b and carries
@@ -533,17 +546,22 @@ private slots:
             QSKIP("needs poppler-utils");
         fenster->combo(1)->setCurrentIndex(0);
         const QString gespeichert = schreibe(BerichtPdf(speichern(titelblock())), QStringLiteral("archiv.pdf"));
-        for (const QString& datei : {gespeichert, druckenAlsPdf(ordner.filePath(QStringLiteral("archiv-gedruckt.pdf")))}) {
+        for (const QString& datei :
+             {gespeichert, druckenAlsPdf(ordner.filePath(QStringLiteral("archiv-gedruckt.pdf")))}) {
             QFile f(datei);
             QVERIFY(f.open(QIODevice::ReadOnly));
             const QByteArray pdf = f.readAll();
             QVERIFY(pdf.startsWith("%PDF-1.4\n"));
-            QVERIFY(QRegularExpression(QStringLiteral("/OutputIntents ?\\[")).match(QString::fromLatin1(pdf)).hasMatch());
+            QVERIFY(
+                QRegularExpression(QStringLiteral("/OutputIntents ?\\[")).match(QString::fromLatin1(pdf)).hasMatch());
             QVERIFY(QRegularExpression(QStringLiteral("/S ?/GTS_PDFA1")).match(QString::fromLatin1(pdf)).hasMatch());
-            QVERIFY(QRegularExpression(QStringLiteral("/DestOutputProfile \\d+ 0 R")).match(QString::fromLatin1(pdf)).hasMatch());
+            QVERIFY(QRegularExpression(QStringLiteral("/DestOutputProfile \\d+ 0 R"))
+                        .match(QString::fromLatin1(pdf))
+                        .hasMatch());
             // Qt 6.4 writes the identifier as 32 hex digits, Qt 6.8 as the
             // hex of a UUID's text.
-            static const QRegularExpression kennung(QStringLiteral("trailer\\s*<<[^>]*/ID \\[ ?<[0-9a-fA-F]+> ?<[0-9a-fA-F]+> ?\\]"));
+            static const QRegularExpression kennung(
+                QStringLiteral("trailer\\s*<<[^>]*/ID \\[ ?<[0-9a-fA-F]+> ?<[0-9a-fA-F]+> ?\\]"));
             QVERIFY(kennung.match(QString::fromLatin1(pdf)).hasMatch());
             // poppler reads the fonts' Unicode maps without a complaint.
             QProcess leser;
@@ -552,12 +570,14 @@ private slots:
             QCOMPARE(QString::fromUtf8(leser.readAllStandardError()), QString());
             const QString qpdf = QStandardPaths::findExecutable(QStringLiteral("qpdf"));
             if (!qpdf.isEmpty())
-                QVERIFY2(lies(qpdf, {QStringLiteral("--check"), datei}).contains(QStringLiteral("No syntax or stream encoding errors")),
+                QVERIFY2(lies(qpdf, {QStringLiteral("--check"), datei})
+                             .contains(QStringLiteral("No syntax or stream encoding errors")),
                          qPrintable(datei));
 
             const QString info = lies(QStringLiteral("pdfinfo"), {QStringLiteral("-isodates"), datei});
             const auto feld = [&info](const char* name) {
-                const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("(^|\\n)%1: +([^\\n]*)").arg(QLatin1String(name))).match(info);
+                const QRegularExpressionMatch m =
+                    QRegularExpression(QStringLiteral("(^|\\n)%1: +([^\\n]*)").arg(QLatin1String(name))).match(info);
                 return m.captured(2);
             };
             QCOMPARE(feld("Author"), QStringLiteral("DI Erika Muster"));
@@ -567,16 +587,20 @@ private slots:
             const QString xmp = lies(QStringLiteral("pdfinfo"), {QStringLiteral("-meta"), datei});
             QVERIFY2(xmp.contains(QStringLiteral("<pdfaid:part>1</pdfaid:part>")), qPrintable(xmp));
             QVERIFY(xmp.contains(QStringLiteral("<pdfaid:conformance>B</pdfaid:conformance>")));
-            QVERIFY(xmp.contains(QStringLiteral("<dc:creator><rdf:Seq><rdf:li>DI Erika Muster</rdf:li></rdf:Seq></dc:creator>")));
-            QVERIFY(xmp.contains(QStringLiteral("<rdf:li xml:lang=\"x-default\">") + feld("Title") + QStringLiteral("</rdf:li>")));
-            QVERIFY(xmp.contains(QStringLiteral("<xmp:CreatorTool>") + feld("Creator") + QStringLiteral("</xmp:CreatorTool>")));
+            QVERIFY(xmp.contains(
+                QStringLiteral("<dc:creator><rdf:Seq><rdf:li>DI Erika Muster</rdf:li></rdf:Seq></dc:creator>")));
+            QVERIFY(xmp.contains(QStringLiteral("<rdf:li xml:lang=\"x-default\">") + feld("Title")
+                                 + QStringLiteral("</rdf:li>")));
+            QVERIFY(xmp.contains(QStringLiteral("<xmp:CreatorTool>") + feld("Creator")
+                                 + QStringLiteral("</xmp:CreatorTool>")));
             // pdfinfo writes the dates in ISO form as the XMP has them, but
             // for UTC, which it calls "Z" where both hold "+00:00".
             const QString erstellt = feld("CreationDate");
             QString iso = erstellt;
             if (iso.endsWith('Z'))
                 iso = iso.chopped(1) + QStringLiteral("+00:00");
-            QVERIFY2(!erstellt.isEmpty() && xmp.contains(QStringLiteral("<xmp:CreateDate>") + iso), qPrintable(info + xmp));
+            QVERIFY2(!erstellt.isEmpty() && xmp.contains(QStringLiteral("<xmp:CreateDate>") + iso),
+                     qPrintable(info + xmp));
             QCOMPARE(feld("ModDate"), erstellt);
         }
     }
@@ -631,13 +655,13 @@ private slots:
     {
         QTest::addColumn<QString>("bearbeiter");
         QTest::addColumn<QString>("autor");
-        QTest::newRow("geschuetzterBindestrich") << QStringLiteral("DI Erika Muster\u001EHuber")
-                                                 << QStringLiteral("DI Erika Muster-Huber");
+        QTest::newRow("geschuetzterBindestrich")
+            << QStringLiteral("DI Erika Muster\u001EHuber") << QStringLiteral("DI Erika Muster-Huber");
         QTest::newRow("klingel") << QStringLiteral("DI Erika\u0007 Muster") << QStringLiteral("DI Erika Muster");
         QTest::newRow("keineZeichen") << QStringLiteral("DI Erika Muster\uFFFE\uFFFF")
                                       << QStringLiteral("DI Erika Muster");
-        QTest::newRow("ausserhalbDerEbene") << QStringLiteral("DI Erika Muster \U0001F3D4")
-                                            << QStringLiteral("DI Erika Muster \U0001F3D4");
+        QTest::newRow("ausserhalbDerEbene")
+            << QStringLiteral("DI Erika Muster \U0001F3D4") << QStringLiteral("DI Erika Muster \U0001F3D4");
         // XML reads a carriage return as a line feed: the XMP would differ
         // from the document information.
         QTest::newRow("wagenruecklauf") << QStringLiteral("Ing. A\rB") << QStringLiteral("Ing. A B");
@@ -660,7 +684,8 @@ private slots:
         if (autor.isEmpty())
             QVERIFY2(!info.contains(QStringLiteral("\nAuthor:")), qPrintable(info));
         else
-            QVERIFY2(info.contains(QRegularExpression(QStringLiteral("\\nAuthor: +%1\\n").arg(QRegularExpression::escape(autor)))),
+            QVERIFY2(info.contains(QRegularExpression(
+                         QStringLiteral("\\nAuthor: +%1\\n").arg(QRegularExpression::escape(autor)))),
                      qPrintable(info));
         const QString xmp = lies(QStringLiteral("pdfinfo"), {QStringLiteral("-meta"), datei});
         QXmlStreamReader leser(xmp);
@@ -706,9 +731,11 @@ private slots:
                                                  "Ohne Schriftzeichen: 1 Zeichen („😀“), die das Blatt als leere "
                                                  "Kästchen zeigt.";
         const QString bemerkung = QStringLiteral("Bemerkung");
-        QTest::newRow("sechzigZeilen") << bemerkung << QStringList(60, QString(500, 'z')).join('\n') + "\n\n" << "";
-        QTest::newRow("dreiundsechzigZeilen") << bemerkung << QStringList(63, QStringLiteral("Zeile")).join('\n')
-                                              << "Nicht gedruckt: 3 Zeilen; das Blatt nimmt 60 Zeilen zu je 500 Zeichen.";
+        QTest::newRow("sechzigZeilen") << bemerkung << QStringList(60, QString(500, 'z')).join('\n') + "\n\n"
+                                       << "";
+        QTest::newRow("dreiundsechzigZeilen")
+            << bemerkung << QStringList(63, QStringLiteral("Zeile")).join('\n')
+            << "Nicht gedruckt: 3 Zeilen; das Blatt nimmt 60 Zeilen zu je 500 Zeichen.";
         QTest::newRow("langeZeilen") << bemerkung
                                      << QString(510, 'z') + '\n' + QString(505, 'z') + "\n7" + QString(59, '\n') + "8"
                                      << "Nicht gedruckt: 2 Zeilen und 15 Zeichen an Zeilenenden; das Blatt nimmt 60 "
@@ -747,7 +774,9 @@ private slots:
             QSKIP("runs under ctest, with a settings folder of its own");
         const QString programmordner = konfiguration + QStringLiteral("/schneelast");
         // Windows keeps them in the registry.
-        if (!QSettings(QStringLiteral("schneelast"), QStringLiteral("schneelast")).fileName().startsWith(programmordner))
+        if (!QSettings(QStringLiteral("schneelast"), QStringLiteral("schneelast"))
+                 .fileName()
+                 .startsWith(programmordner))
             QSKIP("the settings are no file in the settings folder here");
         QDir(programmordner).removeRecursively();
         QDir().mkpath(konfiguration);
@@ -766,7 +795,8 @@ private slots:
                  qPrintable(hinweis->text()));
         QTest::keyClick(hinweis, Qt::Key_Return);
         QTRY_VERIFY(gespeichert);
-        QCOMPARE(QString::fromStdString(gespeichert->titel[Feld("Bearbeiter")]), QStringLiteral("Ing. Ohne Einstellungen"));
+        QCOMPARE(QString::fromStdString(gespeichert->titel[Feld("Bearbeiter")]),
+                 QStringLiteral("Ing. Ohne Einstellungen"));
         QVERIFY(QFile(programmordner).remove());
 
         QDir().mkpath(programmordner);
@@ -831,10 +861,11 @@ private slots:
         QVERIFY(ersetzen);
         QTRY_VERIFY(qobject_cast<QMessageBox*>(QApplication::activeModalWidget()));
         auto* meldung = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        QCOMPARE(meldung->text(), QStringLiteral("Die Berechnung konnte nicht gespeichert werden:\n%1\n\n"
-                                                 "Die PDF-Bibliothek hat keine Datei geschrieben.\n\n"
-                                                 "Eine Datei, die schon unter diesem Namen lag, ist unverändert.")
-                                      .arg(QDir::toNativeSeparators(name)));
+        QCOMPARE(meldung->text(),
+                 QStringLiteral("Die Berechnung konnte nicht gespeichert werden:\n%1\n\n"
+                                "Die PDF-Bibliothek hat keine Datei geschrieben.\n\n"
+                                "Eine Datei, die schon unter diesem Namen lag, ist unverändert.")
+                     .arg(QDir::toNativeSeparators(name)));
         QTest::keyClick(meldung, Qt::Key_Return);
         QFile datei(name);
         QVERIFY(datei.open(QIODevice::ReadOnly));
@@ -915,7 +946,8 @@ private slots:
         fenster->text1(0)->setText(QStringLiteral("800"));
         fenster->combo(2)->setCurrentIndex(1);
         fenster->text1(1)->setText(QStringLiteral("45"));
-        QCOMPARE(QString::fromStdString(Berichtsdateiname(speichern())), QStringLiteral("Schneelast Lastzone C-Stern 800 m Satteldächer 45°.pdf"));
+        QCOMPARE(QString::fromStdString(Berichtsdateiname(speichern())),
+                 QStringLiteral("Schneelast Lastzone C-Stern 800 m Satteldächer 45°.pdf"));
     }
 
     // The fixed cases that the Linux and the Windows builds and the page
@@ -974,17 +1006,21 @@ private slots:
         QStringList bemerkung;
         for (int zeile = 1; zeile <= 40; ++zeile)
             bemerkung << QStringLiteral("%1. ").arg(zeile) + wort.repeated(6).trimmed();
-        QTest::newRow("kurz") << 1 << "450" << 0 << "0" << "" << titelblock() << "Aufgestellt";
+        QTest::newRow("kurz") << 1 << "450" << 0 << "0"
+                              << "" << titelblock() << "Aufgestellt";
         Eintraege lange;
         for (const Titelfeld& feld : Titelfelder)
             lange[QString::fromUtf8(feld.kennung)] = feld.zeilen == 1 ? lang : bemerkung.join('\n');
-        QTest::newRow("lang") << 3 << "800" << 1 << "45" << "" << lange << "Seite 2 von";
-        QTest::newRow("warnungen") << 1 << "1.234" << 2 << "30,5" << "Lastzone E" << titelblock() << "Achtung";
-        QTest::newRow("unwirklich") << 1 << "4000" << 0 << "0" << "" << titelblock()
-                                    << "Dieses Blatt ist weder zu prüfen noch zu unterschreiben.";
-        QTest::newRow("unendlich") << 1 << "1e308" << 3 << "75" << "" << titelblock()
-                                   << "nominelle Schneelast = — kN/m²";
-        QTest::newRow("ohneTitelblock") << 1 << "450" << 0 << "0" << "" << nurBearbeiter(QString()) << "Aufgestellt";
+        QTest::newRow("lang") << 3 << "800" << 1 << "45"
+                              << "" << lange << "Seite 2 von";
+        QTest::newRow("warnungen") << 1 << "1.234" << 2 << "30,5"
+                                   << "Lastzone E" << titelblock() << "Achtung";
+        QTest::newRow("unwirklich") << 1 << "4000" << 0 << "0"
+                                    << "" << titelblock() << "Dieses Blatt ist weder zu prüfen noch zu unterschreiben.";
+        QTest::newRow("unendlich") << 1 << "1e308" << 3 << "75"
+                                   << "" << titelblock() << "nominelle Schneelast = — kN/m²";
+        QTest::newRow("ohneTitelblock") << 1 << "450" << 0 << "0"
+                                        << "" << nurBearbeiter(QString()) << "Aufgestellt";
         // Pasted with its line breaks: the XMP would read the carriage
         // return as a line feed, unlike the document information.
         // Characters the faces lack, pasted from a word processor or a PDF:
@@ -993,10 +1029,11 @@ private slots:
         Eintraege fremd = nurBearbeiter(QStringLiteral("Ing. Müller\u001ELüdenscheidt"));
         fremd[QStringLiteral("Projekt")] = QStringLiteral("Wohnhaus Жуков \u6F22 \uFB01rst \u2713");
         fremd[QStringLiteral("Bemerkung")] = QStringLiteral("Zeile\u000BWeiter\u0001");
-        QTest::newRow("zeichenOhneSchrift") << 1 << "450" << 0 << "0" << "" << fremd
-                                            << "Wohnhaus □□□□□ □ □rst □";
+        QTest::newRow("zeichenOhneSchrift") << 1 << "450" << 0 << "0"
+                                            << "" << fremd << "Wohnhaus □□□□□ □ □rst □";
         QTest::newRow("bearbeiterMitZeilenumbruch")
-            << 1 << "450" << 0 << "0" << "" << nurBearbeiter(QStringLiteral("Ing. A\rB\r\nC")) << "Aufgestellt";
+            << 1 << "450" << 0 << "0"
+            << "" << nurBearbeiter(QStringLiteral("Ing. A\rB\r\nC")) << "Aufgestellt";
     }
 
     void archivfaelle()

@@ -108,17 +108,20 @@ TEST_P(GanzeDatei, HatIhrEnde)
     EXPECT_EQ(pdf.substr(pdf.size() - 6), "%%EOF\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Berichtsdatei, GanzeDatei,
-    testing::Values(
-        // The bold face's stream ended on a buffer's end.
-        Fall{"SchriftstromAmPufferende", 1, "486", 3, "2",
-             Titel({{"Projekt", "MsWm"},
-                    {"Ort", "afDLgixRrQ"},
-                    {"Bauteil", "GxdFGiUiSqhjKsuhrLq"},
-                    {"Bearbeiter", "b"},
-                    {"Bemerkung", "IzKe"}}),
-             {2026, 12, 31, 23, 30, 0}}),
-    [](const testing::TestParamInfo<Fall>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Berichtsdatei, GanzeDatei,
+                         testing::Values(
+                             // The bold face's stream ended on a buffer's end.
+                             Fall{"SchriftstromAmPufferende",
+                                  1,
+                                  "486",
+                                  3,
+                                  "2",
+                                  Titel({{"Projekt", "MsWm"},
+                                         {"Ort", "afDLgixRrQ"},
+                                         {"Bauteil", "GxdFGiUiSqhjKsuhrLq"},
+                                         {"Bearbeiter", "b"},
+                                         {"Bemerkung", "IzKe"}}),
+                                  {2026, 12, 31, 23, 30, 0}}),
+                         [](const testing::TestParamInfo<Fall>& info) { return info.param.name; });
 
 } // namespace

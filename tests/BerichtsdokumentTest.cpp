@@ -31,8 +31,8 @@ void PrintTo(const Dokumentfall& fall, std::ostream* aus)
     *aus << fall.name;
 }
 
-const std::vector<std::string> alleAbschnitte{"Grundlagen", "Eingaben",  "Schneeregellast", "Formbeiwerte",
-                                              "Nominelle Schneelast", "Lastfälle", "Ergebnis", "Unterschriften"};
+const std::vector<std::string> alleAbschnitte{"Grundlagen",           "Eingaben",  "Schneeregellast", "Formbeiwerte",
+                                              "Nominelle Schneelast", "Lastfälle", "Ergebnis",        "Unterschriften"};
 
 std::vector<std::string> mit(std::vector<std::string> abschnitte, const std::string& dazu, const std::string& vor)
 {
@@ -46,7 +46,8 @@ std::vector<std::string> ohne(std::vector<std::string> abschnitte, const std::st
     return abschnitte;
 }
 
-const std::string tragwerksplaner = ". Welcher Lastfall für ein Bauteil maßgebend ist, entscheidet der Tragwerksplaner.";
+const std::string tragwerksplaner =
+    ". Welcher Lastfall für ein Bauteil maßgebend ist, entscheidet der Tragwerksplaner.";
 
 class Dokumente : public testing::TestWithParam<Dokumentfall> {};
 
@@ -86,26 +87,71 @@ TEST_P(Dokumente, HabenIhreAbschnitteUndSaetze)
 INSTANTIATE_TEST_SUITE_P(
     Berichtsdokument, Dokumente,
     testing::Values(
-        Dokumentfall{"Standard", 1, "450", 0, "0", "", alleAbschnitte, {},
-                     "Größte Last auf dem Dach: 1,68 kN/m², in Lastfall 1" + tragwerksplaner, true},
-        Dokumentfall{"SatteldachZweiLastfaelle", 1, "450", 1, "30", "", alleAbschnitte, {},
-                     "Größte Last auf dem Dach: 1,68 kN/m², in den Lastfällen 1 und 2" + tragwerksplaner, true},
-        Dokumentfall{"MitBemerkung", 4, "1000", 2, "30", "Zeile 1\nZeile 2",
-                     mit(alleAbschnitte, "Bemerkung", "Unterschriften"), {},
-                     "Größte Last auf dem Dach: 4,18 kN/m², in Lastfall 1" + tragwerksplaner, true},
-        Dokumentfall{"PunktAlsTausender", 1, "1.234", 3, "15", "", alleAbschnitte,
+        Dokumentfall{"Standard",
+                     1,
+                     "450",
+                     0,
+                     "0",
+                     "",
+                     alleAbschnitte,
+                     {},
+                     "Größte Last auf dem Dach: 1,68 kN/m², in Lastfall 1" + tragwerksplaner,
+                     true},
+        Dokumentfall{"SatteldachZweiLastfaelle",
+                     1,
+                     "450",
+                     1,
+                     "30",
+                     "",
+                     alleAbschnitte,
+                     {},
+                     "Größte Last auf dem Dach: 1,68 kN/m², in den Lastfällen 1 und 2" + tragwerksplaner,
+                     true},
+        Dokumentfall{"MitBemerkung",
+                     4,
+                     "1000",
+                     2,
+                     "30",
+                     "Zeile 1\nZeile 2",
+                     mit(alleAbschnitte, "Bemerkung", "Unterschriften"),
+                     {},
+                     "Größte Last auf dem Dach: 4,18 kN/m², in Lastfall 1" + tragwerksplaner,
+                     true},
+        Dokumentfall{"PunktAlsTausender",
+                     1,
+                     "1.234",
+                     3,
+                     "15",
+                     "",
+                     alleAbschnitte,
                      {{"Eine Eingabe wurde nicht so gelesen, wie sie dasteht:",
                        "Seehöhe: eingegeben „1.234“, gerechnet mit 1,234 m. Ist 1234 m gemeint, bitte ohne Punkt "
                        "eingeben."}},
-                     "Größte Last auf dem Dach: 2,62 kN/m², in Lastfall 1" + tragwerksplaner, true},
-        Dokumentfall{"UnterDemMeer", 1, "-12", 1, "30", "", alleAbschnitte,
-                     {{"Werte, die kein wirkliches Dach in Österreich hat:", "Seehöhe −12 m: unter dem Meeresspiegel."}},
-                     "Größte Last auf dem Dach: 1,77 kN/m², in den Lastfällen 1 und 2" + tragwerksplaner, false},
-        Dokumentfall{"OhneDachform", 1, "450", -1, "30", "", ohne(alleAbschnitte, "Lastfälle"),
+                     "Größte Last auf dem Dach: 2,62 kN/m², in Lastfall 1" + tragwerksplaner,
+                     true},
+        Dokumentfall{"UnterDemMeer",
+                     1,
+                     "-12",
+                     1,
+                     "30",
+                     "",
+                     alleAbschnitte,
+                     {{"Werte, die kein wirkliches Dach in Österreich hat:",
+                       "Seehöhe −12 m: unter dem Meeresspiegel."}},
+                     "Größte Last auf dem Dach: 1,77 kN/m², in den Lastfällen 1 und 2" + tragwerksplaner,
+                     false},
+        Dokumentfall{"OhneDachform",
+                     1,
+                     "450",
+                     -1,
+                     "30",
+                     "",
+                     ohne(alleAbschnitte, "Lastfälle"),
                      {{"Eine Eingabe wurde nicht so gelesen, wie sie dasteht:",
                        "Dachform: keine gewählt. Die Dachneigung wurde nicht gelesen; die nominelle Schneelast "
                        "stammt aus einer früheren Berechnung."}},
-                     "", true}),
+                     "",
+                     true}),
     [](const testing::TestParamInfo<Dokumentfall>& info) { return std::string(info.param.name); });
 
 // The sheet's own entries stand beside the fields, the date first; a field

@@ -123,14 +123,16 @@ TEST_P(Seiten, ZaehlenWahrUndSchneidenNichts)
         }
     }
     EXPECT_EQ(unterschriftTeile, 4);
-    EXPECT_EQ(bemerkungszeilen, fall.bemerkung.empty() ? 0 : std::count(fall.bemerkung.begin(), fall.bemerkung.end(), '\n') + 1);
+    EXPECT_EQ(bemerkungszeilen,
+              fall.bemerkung.empty() ? 0 : std::count(fall.bemerkung.begin(), fall.bemerkung.end(), '\n') + 1);
     EXPECT_EQ(warnungenGesehen, fall.warnzeilen);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Berichtssatz, Seiten,
     testing::Values(Seitenfall{"kurz", "Wohnhaus", "", 0, 1},
-                    Seitenfall{"laengsteEintraege", std::string(100, 'W'), wiederholt("Zeile " + std::string(480, 'm'), 3), 0, 2},
+                    Seitenfall{"laengsteEintraege", std::string(100, 'W'),
+                               wiederholt("Zeile " + std::string(480, 'm'), 3), 0, 2},
                     Seitenfall{"zwanzigWarnungen", "Wohnhaus", "", 20, 2},
                     Seitenfall{"vierzigZeilenBemerkung", "Wohnhaus", wiederholt("Zeile", 40), 0, 2},
                     Seitenfall{"warnungenUndBemerkung", "Wohnhaus", wiederholt("Zeile", 40), 20, 2}),
@@ -165,7 +167,8 @@ std::vector<std::string> zeilenDerSeite(const Seite& seite)
 // Long entries of words, as the dialogs take them.
 const std::string wohnanlage =
     "Wohnanlage Sonnenhang, Bauabschnitt 2, Haus C, Stiege 3, Dachgeschoß und Dachstuhl über Mittelteil";
-const std::string dachstuhl = "Dachstuhl Pos. 12, Sparren und Pfetten über der Wohnung Top 14 samt Gaupe an der Nordseite";
+const std::string dachstuhl =
+    "Dachstuhl Pos. 12, Sparren und Pfetten über der Wohnung Top 14 samt Gaupe an der Nordseite";
 
 // A case whose blocks a page break passes over: the body shifted down line
 // by line by a warning box in front of it, under title blocks of long
@@ -203,8 +206,8 @@ TEST_P(Bloecke, StehenAufEinerSeite)
     // table's notes stay with the coefficients they qualify.
     const Dachform dach = d.weg.dach->dach;
     const std::string tafelnote = dach == Dachform::Satteldach ? "Fußnote 1 der Tafel"
-        : dach == Dachform::Kehldach                          ? "Haben die beiden Dachseiten"
-                                                              : "µ1 = ";
+        : dach == Dachform::Kehldach                           ? "Haben die beiden Dachseiten"
+                                                               : "µ1 = ";
     const std::vector<std::vector<std::string>> bloecke{
         {"Formbeiwerte", "µ1 = ", zwei ? "µ2 = " : "µ1 = ", tafelnote},
         {"Nominelle Schneelast", "s = µ1 · s0 = ", zwei ? "bzw. µ2 · s0 = " : "s = µ1 · s0 = "},
@@ -251,14 +254,15 @@ TEST_P(Bloecke, StehenAufEinerSeite)
 
 INSTANTIATE_TEST_SUITE_P(
     Berichtssatz, Bloecke,
-    testing::Values(
-        Blockfall{"satteldach30", 1, "450", 1, "30", "Wohnhaus", ""},
-        Blockfall{"satteldach30LangeEintraege", 1, "450", 1, "30", std::string(100, 'W'), ""},
-        Blockfall{"satteldach45LangeWoerterUndBemerkung", 2, "1200", 1, "45", wohnanlage, wiederholt("Zeile", 40)},
-        Blockfall{"kehldach10LangeBemerkung", 0, "300", 2, "10", "Halle", wiederholt("Zeile " + std::string(480, 'm'), 3)},
-        Blockfall{"kehldach30CStern", 3, "1234", 2, "30", std::string(100, 'W'), wiederholt("Zeile", 60)},
-        Blockfall{"sheddachUnterNull", 4, "800", 3, "-45", std::string(100, 'W'), wiederholt("Zeile", 10)},
-        Blockfall{"pultdach0", 1, "450", 0, "0", "Wohnhaus", wiederholt("Zeile", 20)}),
+    testing::Values(Blockfall{"satteldach30", 1, "450", 1, "30", "Wohnhaus", ""},
+                    Blockfall{"satteldach30LangeEintraege", 1, "450", 1, "30", std::string(100, 'W'), ""},
+                    Blockfall{"satteldach45LangeWoerterUndBemerkung", 2, "1200", 1, "45", wohnanlage,
+                              wiederholt("Zeile", 40)},
+                    Blockfall{"kehldach10LangeBemerkung", 0, "300", 2, "10", "Halle",
+                              wiederholt("Zeile " + std::string(480, 'm'), 3)},
+                    Blockfall{"kehldach30CStern", 3, "1234", 2, "30", std::string(100, 'W'), wiederholt("Zeile", 60)},
+                    Blockfall{"sheddachUnterNull", 4, "800", 3, "-45", std::string(100, 'W'), wiederholt("Zeile", 10)},
+                    Blockfall{"pultdach0", 1, "450", 0, "0", "Wohnhaus", wiederholt("Zeile", 20)}),
     [](const testing::TestParamInfo<Blockfall>& info) { return std::string(info.param.name); });
 
 // A follow page's head, as a case with long entries gives it.
@@ -331,15 +335,15 @@ TEST_P(Kopf, HoechstensDreiZeilen)
 
 INSTANTIATE_TEST_SUITE_P(
     Berichtssatz, Kopf,
-    testing::Values(
-        Kopffall{"kurz", "Wohnhaus", "Dach", 1, "Wohnhaus – Dach", false},
-        Kopffall{"keineEintraege", "", "", 1, "", false},
-        Kopffall{"nurLangesProjekt", std::string(100, 'W'), "", 3, "WWWWWWWWWW", true},
-        Kopffall{"nurLangesBauteil", "", std::string(100, 'W'), 3, "WWWWWWWWWW", true},
-        Kopffall{"beideLang", std::string(100, 'W'), std::string(100, 'M'), 3, "WWWWWWWWWW", true},
-        Kopffall{"langeWoerter", wohnanlage, dachstuhl, 3, "Wohnanlage Sonnenhang, Bauabschnitt", true},
-        Kopffall{"projektLangBauteilKurz", std::string(100, 'W'), "Dach", 3, "WWWWWWWWWW", true},
-        Kopffall{"zweiZeilenOhneKuerzung", "Wohnanlage Sonnenhang", "Dachstuhl Pos. 12", 2, "Wohnanlage Sonnenhang", false}),
+    testing::Values(Kopffall{"kurz", "Wohnhaus", "Dach", 1, "Wohnhaus – Dach", false},
+                    Kopffall{"keineEintraege", "", "", 1, "", false},
+                    Kopffall{"nurLangesProjekt", std::string(100, 'W'), "", 3, "WWWWWWWWWW", true},
+                    Kopffall{"nurLangesBauteil", "", std::string(100, 'W'), 3, "WWWWWWWWWW", true},
+                    Kopffall{"beideLang", std::string(100, 'W'), std::string(100, 'M'), 3, "WWWWWWWWWW", true},
+                    Kopffall{"langeWoerter", wohnanlage, dachstuhl, 3, "Wohnanlage Sonnenhang, Bauabschnitt", true},
+                    Kopffall{"projektLangBauteilKurz", std::string(100, 'W'), "Dach", 3, "WWWWWWWWWW", true},
+                    Kopffall{"zweiZeilenOhneKuerzung", "Wohnanlage Sonnenhang", "Dachstuhl Pos. 12", 2,
+                             "Wohnanlage Sonnenhang", false}),
     [](const testing::TestParamInfo<Kopffall>& info) { return std::string(info.param.name); });
 
 // A one-page report is a small file: the fonts' subsets, their maps and

@@ -29,8 +29,10 @@ private:
             const auto* p = reinterpret_cast<const QRgb*>(a.constScanLine(y));
             const auto* q = reinterpret_cast<const QRgb*>(b.constScanLine(y));
             for (int x = 0; x < a.width(); ++x)
-                anzahl += std::abs(qRed(p[x]) - qRed(q[x])) > toleranz || std::abs(qGreen(p[x]) - qGreen(q[x])) > toleranz
-                    || std::abs(qBlue(p[x]) - qBlue(q[x])) > toleranz || std::abs(qAlpha(p[x]) - qAlpha(q[x])) > toleranz;
+                anzahl += std::abs(qRed(p[x]) - qRed(q[x])) > toleranz
+                    || std::abs(qGreen(p[x]) - qGreen(q[x])) > toleranz
+                    || std::abs(qBlue(p[x]) - qBlue(q[x])) > toleranz
+                    || std::abs(qAlpha(p[x]) - qAlpha(q[x])) > toleranz;
         }
         return anzahl;
     }

@@ -31,11 +31,20 @@ private:
     void handle()
     {
         static const QString zeichen = QStringLiteral("0123456789.-+eE, xa");
-        static const QStringList einfuegungen = {
-            QString(100000, '9'), QStringLiteral("1e400"), QStringLiteral("-"), QStringLiteral("30,5"),
-            QStringLiteral("\u0001\u0007\u001B12"), QStringLiteral("-1e308"), QStringLiteral("0x10"),
-            QStringLiteral("  \t450"), QStringLiteral("\u221E"), QStringLiteral("5e-324"), QString(),
-            QStringLiteral("1e154"), QStringLiteral("-60"), QStringLiteral("700.0001")};
+        static const QStringList einfuegungen = {QString(100000, '9'),
+                                                 QStringLiteral("1e400"),
+                                                 QStringLiteral("-"),
+                                                 QStringLiteral("30,5"),
+                                                 QStringLiteral("\u0001\u0007\u001B12"),
+                                                 QStringLiteral("-1e308"),
+                                                 QStringLiteral("0x10"),
+                                                 QStringLiteral("  \t450"),
+                                                 QStringLiteral("\u221E"),
+                                                 QStringLiteral("5e-324"),
+                                                 QString(),
+                                                 QStringLiteral("1e154"),
+                                                 QStringLiteral("-60"),
+                                                 QStringLiteral("700.0001")};
         // Text1(i), or Combo1 and Combo2 as combo(i + 1).
         const int i = wuerfel(2);
         switch (wuerfel(12)) {
@@ -91,13 +100,13 @@ private slots:
         const std::string trenner = QLocale::system().decimalPoint().toStdString();
         for (int n = 0; n < 4000; ++n) {
             handle();
-            const Ergebniszeilen zeilen =
-                Rechnen(fenster->combo(1)->currentIndex(), fenster->text1(0)->text().toStdString(),
-                        fenster->combo(2)->currentIndex(), fenster->text1(1)->text().toStdString(), nebenher, trenner);
+            const Ergebniszeilen zeilen = Rechnen(fenster->combo(1)->currentIndex(),
+                                                  fenster->text1(0)->text().toStdString(),
+                                                  fenster->combo(2)->currentIndex(),
+                                                  fenster->text1(1)->text().toStdString(), nebenher, trenner);
             QCOMPARE(fenster->label1(4)->text(), QString::fromStdString(zeilen.schneeregellast));
             QVERIFY(zeilen.nominelleSchneelast);
-            QCOMPARE(fenster->label1(5)->text(),
-                     QString::fromStdString(*zeilen.nominelleSchneelast));
+            QCOMPARE(fenster->label1(5)->text(), QString::fromStdString(*zeilen.nominelleSchneelast));
             const Lastwerte& werte = form->lastwerte();
             QVERIFY(gleich(werte.s0, nebenher.s0) && gleich(werte.s, nebenher.s) && gleich(werte.mu1, nebenher.mu1)
                     && gleich(werte.mu2, nebenher.mu2));

@@ -19,15 +19,15 @@
 // Windows reads fonts only from the folder in QT_QPA_FONTDIR, and Wine hands
 // no QT_ variable on to a Windows program: windows.sh names the folder in
 // SCHNEELAST_SCHRIFTEN.
-#define FENSTERTEST_MAIN(Klasse)                                   \
-    int main(int argc, char* argv[])                               \
-    {                                                              \
-        qputenv("QT_QPA_PLATFORM", "offscreen");                   \
-        if (qEnvironmentVariableIsSet("SCHNEELAST_SCHRIFTEN"))     \
+#define FENSTERTEST_MAIN(Klasse)                                        \
+    int main(int argc, char* argv[])                                    \
+    {                                                                   \
+        qputenv("QT_QPA_PLATFORM", "offscreen");                        \
+        if (qEnvironmentVariableIsSet("SCHNEELAST_SCHRIFTEN"))          \
             qputenv("QT_QPA_FONTDIR", qgetenv("SCHNEELAST_SCHRIFTEN")); \
-        Anwendung anwendung(argc, argv);                           \
-        Klasse test;                                               \
-        return QTest::qExec(&test, argc, argv);                    \
+        Anwendung anwendung(argc, argv);                                \
+        Klasse test;                                                    \
+        return QTest::qExec(&test, argc, argv);                         \
     }
 
 // Everything a user can see change on the main window, and the values it keeps.
@@ -48,11 +48,17 @@ inline char* toString(const Schnappschuss& s)
 {
     return qstrdup(QStringLiteral("zone %1, Seehöhe \"%2\", Dach %3, Neigung \"%4\", \"%5\", \"%6\", "
                                   "s0 %7 s %8 mu1 %9 mu2 %10, Hilfe %11")
-                       .arg(s.zone).arg(s.hoehe).arg(s.dach).arg(s.neigung, s.zeile4, s.zeile5)
-                       .arg(s.werte.s0, 0, 'g', 17).arg(s.werte.s, 0, 'g', 17)
-                       .arg(s.werte.mu1, 0, 'g', 17).arg(s.werte.mu2, 0, 'g', 17)
+                       .arg(s.zone)
+                       .arg(s.hoehe)
+                       .arg(s.dach)
+                       .arg(s.neigung, s.zeile4, s.zeile5)
+                       .arg(s.werte.s0, 0, 'g', 17)
+                       .arg(s.werte.s, 0, 'g', 17)
+                       .arg(s.werte.mu1, 0, 'g', 17)
+                       .arg(s.werte.mu2, 0, 'g', 17)
                        .arg(s.hilfeSichtbar ? "sichtbar" : "versteckt")
-                       .toUtf8().constData());
+                       .toUtf8()
+                       .constData());
 }
 
 // The main window's controls by the names of its definition: Combo1 is
@@ -68,9 +74,10 @@ public:
 
     Schnappschuss schnappschuss() const
     {
-        return {combo(1)->currentIndex(), text1(0)->text(), combo(2)->currentIndex(), text1(1)->text(),
-                label1(4)->text(), label1(5)->text(), form.lastwerte(),
-                form.hilfe() && form.hilfe()->isVisible()};
+        return {combo(1)->currentIndex(), text1(0)->text(),
+                combo(2)->currentIndex(), text1(1)->text(),
+                label1(4)->text(),        label1(5)->text(),
+                form.lastwerte(),         form.hilfe() && form.hilfe()->isVisible()};
     }
 
 private:

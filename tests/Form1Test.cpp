@@ -155,10 +155,12 @@ private slots:
         QTest::addColumn<QColor>("grund");
         QTest::addColumn<QColor>("text");
         QTest::addColumn<QColor>("schatten");
-        QTest::newRow("adwaitaDunkel") << QColor(0x35, 0x35, 0x35) << QColor(0xee, 0xee, 0xee) << QColor(0x23, 0x23, 0x23);
-        QTest::newRow("breezeDunkel") << QColor(0x2a, 0x2e, 0x32) << QColor(0xfc, 0xfc, 0xfc) << QColor(0x1b, 0x1e, 0x20);
-        QTest::newRow("schattenHellerAlsFenster") << QColor(0x24, 0x24, 0x24) << QColor(0xff, 0xff, 0xff)
-                                                  << QColor(0x50, 0x50, 0x50);
+        QTest::newRow("adwaitaDunkel") << QColor(0x35, 0x35, 0x35) << QColor(0xee, 0xee, 0xee)
+                                       << QColor(0x23, 0x23, 0x23);
+        QTest::newRow("breezeDunkel") << QColor(0x2a, 0x2e, 0x32) << QColor(0xfc, 0xfc, 0xfc)
+                                      << QColor(0x1b, 0x1e, 0x20);
+        QTest::newRow("schattenHellerAlsFenster")
+            << QColor(0x24, 0x24, 0x24) << QColor(0xff, 0xff, 0xff) << QColor(0x50, 0x50, 0x50);
     }
 
     void dunklePalettenBleibenLesbar()
@@ -275,8 +277,7 @@ private slots:
         fenster->combo(2)->setFocus();
         QTest::keyClick(fenster->combo(2), Qt::Key_Down);
         QCOMPARE(durchlaeufe.count(), 3);
-        QCOMPARE(fenster->label1(5)->text(),
-                 mitTrenner("nominelle Schneelast = 3,80  kN/m²   bzw.   1,90  kN/m²"));
+        QCOMPARE(fenster->label1(5)->text(), mitTrenner("nominelle Schneelast = 3,80  kN/m²   bzw.   1,90  kN/m²"));
         QTest::keyClick(fenster->combo(2), Qt::Key_Up);
         QCOMPARE(durchlaeufe.count(), 4);
         QCOMPARE(fenster->label1(5)->text(), mitTrenner("nominelle Schneelast = 3,80  kN/m²"));
@@ -285,8 +286,8 @@ private slots:
 
     void tabulatorFolgtDerFokusreihenfolge()
     {
-        const QList<QWidget*> reihe = {fenster->combo(1), fenster->command(1), fenster->text1(0),
-                                       fenster->combo(2), fenster->text1(1), fenster->command(2), fenster->combo(1)};
+        const QList<QWidget*> reihe = {fenster->combo(1), fenster->command(1), fenster->text1(0), fenster->combo(2),
+                                       fenster->text1(1), fenster->command(2), fenster->combo(1)};
         QCOMPARE(QApplication::focusWidget(), reihe[0]);
         for (int i = 1; i < reihe.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -387,14 +388,16 @@ private slots:
         QTest::newRow("zonenliste") << "Combo1" << QAccessible::ComboBox << QAccessible::Value << "Lastzone B";
         QTest::newRow("dachformliste") << "Combo2" << QAccessible::ComboBox << QAccessible::Value << "Pultdächer";
         QTest::newRow("seehoehe") << "Text1_0" << QAccessible::EditableText << QAccessible::Name << "Seehöhe [ m ]";
-        QTest::newRow("dachneigung") << "Text1_1" << QAccessible::EditableText << QAccessible::Name << "Dachneigung [ ° ]";
+        QTest::newRow("dachneigung") << "Text1_1" << QAccessible::EditableText << QAccessible::Name
+                                     << "Dachneigung [ ° ]";
         QTest::newRow("hilfe") << "Command2" << QAccessible::Button << QAccessible::Name << "Hilfe";
         QTest::newRow("beenden") << "Command1" << QAccessible::Button << QAccessible::Name << "Beenden";
-        QTest::newRow("schneeregellast") << "Label1_4" << QAccessible::StaticText
-                                         << QAccessible::Name << "Schneeregellast = 1,68  kN/m²";
-        QTest::newRow("nominelleSchneelast") << "Label1_5" << QAccessible::StaticText
-                                             << QAccessible::Name << "nominelle Schneelast = 1,68  kN/m²";
-        QTest::newRow("formel") << "Image1" << QAccessible::Graphic << QAccessible::Name << "s0 = a0 + a1 · h + a2 · h²";
+        QTest::newRow("schneeregellast") << "Label1_4" << QAccessible::StaticText << QAccessible::Name
+                                         << "Schneeregellast = 1,68  kN/m²";
+        QTest::newRow("nominelleSchneelast")
+            << "Label1_5" << QAccessible::StaticText << QAccessible::Name << "nominelle Schneelast = 1,68  kN/m²";
+        QTest::newRow("formel") << "Image1" << QAccessible::Graphic << QAccessible::Name
+                                << "s0 = a0 + a1 · h + a2 · h²";
     }
 
     void bildschirmleserNennenJedesElement()
@@ -481,7 +484,8 @@ private slots:
         QFETCH(QString, neigung);
         QCOMPARE(form->logicalDpiX(), 96);
         Lastwerte werte;
-        const Ergebniszeilen zeilen = Rechnen(int(zone), hoehe.toStdString(), int(dach), neigung.toStdString(), werte, ",");
+        const Ergebniszeilen zeilen = Rechnen(int(zone), hoehe.toStdString(), int(dach), neigung.toStdString(), werte,
+                                              ",");
         for (int i : {4, 5}) {
             const QString zeile = QString::fromStdString(i == 4 ? zeilen.schneeregellast : *zeilen.nominelleSchneelast);
             const QFontMetrics masse(fenster->label1(i)->font());
@@ -499,16 +503,24 @@ private slots:
         QTest::addColumn<int>("eingabe");
         QTest::addColumn<QString>("getippt");
         QTest::addColumn<QString>("hinweis");
-        QTest::newRow("tausenderpunkt") << 1 << "1.234" << "„1.234“ gelesen als 1,234 m";
-        QTest::newRow("dezimalkomma") << 3 << "30,5" << "„30,5“ gelesen als 30°";
-        QTest::newRow("textDahinter") << 1 << "450 m" << "„450 m“ gelesen als 450 m";
-        QTest::newRow("leer") << 1 << "" << "Feld leer, gelesen als 0 m";
-        QTest::newRow("keineZahl") << 3 << "steil" << "„steil“ gelesen als 0°";
-        QTest::newRow("jenseitsDesZahlenbereichs") << 1 << "1e999" << "„1e999“ gelesen als ∞ m";
+        QTest::newRow("tausenderpunkt") << 1 << "1.234"
+                                        << "„1.234“ gelesen als 1,234 m";
+        QTest::newRow("dezimalkomma") << 3 << "30,5"
+                                      << "„30,5“ gelesen als 30°";
+        QTest::newRow("textDahinter") << 1 << "450 m"
+                                      << "„450 m“ gelesen als 450 m";
+        QTest::newRow("leer") << 1 << ""
+                              << "Feld leer, gelesen als 0 m";
+        QTest::newRow("keineZahl") << 3 << "steil"
+                                   << "„steil“ gelesen als 0°";
+        QTest::newRow("jenseitsDesZahlenbereichs") << 1 << "1e999"
+                                                   << "„1e999“ gelesen als ∞ m";
         QTest::newRow("langGekuerzt") << 1 << "12345678901234567890123,5"
                                       << "„1234567890123456…“ gelesen als 1,2345678901234568e+22 m";
-        QTest::newRow("zoneUeberschrieben") << 0 << "Lastzone E" << "„Lastzone E“ gelesen als „Lastzone B“";
-        QTest::newRow("dachformUeberschrieben") << 2 << "Flachdach" << "„Flachdach“ gelesen als „Pultdächer“";
+        QTest::newRow("zoneUeberschrieben") << 0 << "Lastzone E"
+                                            << "„Lastzone E“ gelesen als „Lastzone B“";
+        QTest::newRow("dachformUeberschrieben") << 2 << "Flachdach"
+                                                << "„Flachdach“ gelesen als „Pultdächer“";
     }
 
     void hinweisSagtWasGelesenWurde()
@@ -541,7 +553,8 @@ private slots:
         // The note lies in free space: on the window, over no other control.
         QVERIFY(form->rect().contains(note->geometry()));
         for (QWidget* anderes : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            if (anderes != note && anderes->isVisible() && !anderes->objectName().startsWith(QStringLiteral("Lesehinweis")))
+            if (anderes != note && anderes->isVisible()
+                && !anderes->objectName().startsWith(QStringLiteral("Lesehinweis")))
                 QVERIFY2(!anderes->geometry().intersects(note->geometry()), qPrintable(anderes->objectName()));
         }
         const QColor farbe = note->palette().color(QPalette::WindowText);
@@ -560,8 +573,9 @@ private slots:
         feld->selectAll();
         QTest::keyClicks(feld, eingabe % 2 ? QStringLiteral("12") : element->property("currentText").toString());
         if (!(eingabe % 2))
-            fenster->combo(eingabe / 2 + 1)->setEditText(fenster->combo(eingabe / 2 + 1)->itemText(
-                fenster->combo(eingabe / 2 + 1)->currentIndex()));
+            fenster->combo(eingabe / 2 + 1)
+                ->setEditText(
+                    fenster->combo(eingabe / 2 + 1)->itemText(fenster->combo(eingabe / 2 + 1)->currentIndex()));
         QVERIFY(note->isHidden());
         QCOMPARE(element->accessibleDescription(), beschreibung);
     }

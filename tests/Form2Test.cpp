@@ -92,7 +92,8 @@ private slots:
             QVERIFY(bild->text(QAccessible::Name).startsWith(QStringLiteral("Formbeiwerte")));
             QVERIFY(bild->text(QAccessible::Description).contains(QStringLiteral("µ1 = (60 − α) / 30")));
         }
-        QAccessibleInterface* knopf = QAccessible::queryAccessibleInterface(hilfe()->findChild<QPushButton*>("Command1"));
+        QAccessibleInterface* knopf =
+            QAccessible::queryAccessibleInterface(hilfe()->findChild<QPushButton*>("Command1"));
         QCOMPARE(knopf->text(QAccessible::Name), QStringLiteral("Beenden"));
     }
 

@@ -49,22 +49,22 @@ TEST_P(FormbeiwerteTabelle, GibtDieBeiwerteDerTabelle)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Neigungen, FormbeiwerteTabelle, testing::Values(
-    Zeile{"minus40", -40, 1, 0.5, 1, -1.0 / 3},
-    Zeile{"minus10", -10, 1, 0.5, 1, 2.0 / 3},
-    Zeile{"null", 0, 1, 0.5, 1, 1},
-    Zeile{"zehn", 10, 1, 0.5, 1, 4.0 / 3},
-    Zeile{"zehnKommaFuenf", 10.5, 1, 0.5, 1.025, 1.35},
-    Zeile{"zwanzig", 20, 1, 0.5, 1.5, 5.0 / 3},
-    Zeile{"dreissig", 30, 1, 0.5, 2, 2},
-    Zeile{"dreissigKommaFuenf", 30.5, 59.0 / 60, 59.0 / 120, 2, 2},
-    Zeile{"fuenfundvierzig", 45, 0.5, 0.25, 2, 2},
-    Zeile{"neunundfuenfzigKommaNeun", 59.9, 1.0 / 300, 1.0 / 600, 2, 2},
-    Zeile{"sechzig", 60, 0, 0, 2, 2},
-    Zeile{"fuenfundsiebzig", 75, 0, 0, 2, 2},
-    Zeile{"ueberNeunzig", 135, 0, 0, 2, 2},
-    Zeile{"sheddachUnterMinus30", -90, 1, 0.5, 1, -2}),
-    [](const testing::TestParamInfo<Zeile>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Neigungen, FormbeiwerteTabelle,
+                         testing::Values(Zeile{"minus40", -40, 1, 0.5, 1, -1.0 / 3},
+                                         Zeile{"minus10", -10, 1, 0.5, 1, 2.0 / 3},
+                                         Zeile{"null", 0, 1, 0.5, 1, 1},
+                                         Zeile{"zehn", 10, 1, 0.5, 1, 4.0 / 3},
+                                         Zeile{"zehnKommaFuenf", 10.5, 1, 0.5, 1.025, 1.35},
+                                         Zeile{"zwanzig", 20, 1, 0.5, 1.5, 5.0 / 3},
+                                         Zeile{"dreissig", 30, 1, 0.5, 2, 2},
+                                         Zeile{"dreissigKommaFuenf", 30.5, 59.0 / 60, 59.0 / 120, 2, 2},
+                                         Zeile{"fuenfundvierzig", 45, 0.5, 0.25, 2, 2},
+                                         Zeile{"neunundfuenfzigKommaNeun", 59.9, 1.0 / 300, 1.0 / 600, 2, 2},
+                                         Zeile{"sechzig", 60, 0, 0, 2, 2},
+                                         Zeile{"fuenfundsiebzig", 75, 0, 0, 2, 2},
+                                         Zeile{"ueberNeunzig", 135, 0, 0, 2, 2},
+                                         Zeile{"sheddachUnterMinus30", -90, 1, 0.5, 1, -2}),
+                         [](const testing::TestParamInfo<Zeile>& info) { return std::string(info.param.name); });
 
 // The order of operations fixes the last bits of the stored coefficients.
 TEST(Formbeiwerte, RechnetInDerReihenfolgeDerFormel)

@@ -51,15 +51,17 @@ TEST_P(TafelGrenzen, FormelnTreffenSichAnDerGrenze)
     EXPECT_EQ(weg.bereich, g.alpha == neigungAb ? g.oben : g.unten);
 }
 
-INSTANTIATE_TEST_SUITE_P(Formbeiwerttafel, TafelGrenzen, testing::Values(
-    Grenze{"pultdach30", Dachform::Pultdach, 30, Neigungsbereich::bis30, Neigungsbereich::zwischen30und60},
-    Grenze{"pultdach60", Dachform::Pultdach, 60, Neigungsbereich::zwischen30und60, Neigungsbereich::ab60},
-    Grenze{"satteldach30", Dachform::Satteldach, 30, Neigungsbereich::bis30, Neigungsbereich::zwischen30und60},
-    Grenze{"satteldach60", Dachform::Satteldach, 60, Neigungsbereich::zwischen30und60, Neigungsbereich::ab60},
-    Grenze{"kehldach30", Dachform::Kehldach, 30, Neigungsbereich::bis30, Neigungsbereich::zwischen30und60},
-    Grenze{"kehldach60", Dachform::Kehldach, 60, Neigungsbereich::zwischen30und60, Neigungsbereich::ab60},
-    Grenze{"sheddach30", Dachform::Sheddach, 30, Neigungsbereich::bis30, Neigungsbereich::zwischen30und60},
-    Grenze{"sheddach60", Dachform::Sheddach, 60, Neigungsbereich::zwischen30und60, Neigungsbereich::ab60}),
+INSTANTIATE_TEST_SUITE_P(
+    Formbeiwerttafel, TafelGrenzen,
+    testing::Values(
+        Grenze{"pultdach30", Dachform::Pultdach, 30, Neigungsbereich::bis30, Neigungsbereich::zwischen30und60},
+        Grenze{"pultdach60", Dachform::Pultdach, 60, Neigungsbereich::zwischen30und60, Neigungsbereich::ab60},
+        Grenze{"satteldach30", Dachform::Satteldach, 30, Neigungsbereich::bis30, Neigungsbereich::zwischen30und60},
+        Grenze{"satteldach60", Dachform::Satteldach, 60, Neigungsbereich::zwischen30und60, Neigungsbereich::ab60},
+        Grenze{"kehldach30", Dachform::Kehldach, 30, Neigungsbereich::bis30, Neigungsbereich::zwischen30und60},
+        Grenze{"kehldach60", Dachform::Kehldach, 60, Neigungsbereich::zwischen30und60, Neigungsbereich::ab60},
+        Grenze{"sheddach30", Dachform::Sheddach, 30, Neigungsbereich::bis30, Neigungsbereich::zwischen30und60},
+        Grenze{"sheddach60", Dachform::Sheddach, 60, Neigungsbereich::zwischen30und60, Neigungsbereich::ab60}),
     [](const testing::TestParamInfo<Grenze>& info) { return std::string(info.param.name); });
 
 // Where a footnote's value ends, the cell's formula goes on from it: at
@@ -214,20 +216,22 @@ TEST_P(TafelVorlesen, NenntDieWerteDerTafel)
     EXPECT_NE(GetParam().text().find(GetParam().stelle), std::string::npos) << GetParam().text();
 }
 
-INSTANTIATE_TEST_SUITE_P(Formbeiwerttafel, TafelVorlesen, testing::Values(
-    Vorlesen{"flachdach", tafelLinksText,
-             "Schneelast. Flachdächer bis 5° und Pultdächer: bis 30° µ1 = 1,0; über 30° bis unter 60° "
-             "µ1 = (60 − α) / 30; ab 60° µ1 = 0. Symmetrische"},
-    Vorlesen{"satteldachZweiWerte", tafelLinksText,
-             "bis 30° µ1 = 1,0 und µ2 = 0,5 oder 1,0; über 30° bis unter 60° µ1 = (60 − α) / 30 und "
-             "µ2 = 0,5 · (60 − α) / 30 oder µ1;"},
-    Vorlesen{"satteldachFussnote", tafelLinksText, "ab 60° µ2 = µ1 = 0. Fußnote 1: Bei unterschiedlicher"},
-    Vorlesen{"kehldachFussnote", tafelRechtsText,
-             "Kehldächer, α = (α1 + α2) / 2, µ1 an der Traufe, linear steigend auf µ2 in der Kehle: bis 30° "
-             "µ2 = (10 + α) / 20, für α bis 10° µ2 = 1,0, und µ1 = 1,0; über 30°"},
-    Vorlesen{"sheddach", tafelRechtsText,
-             "bis 30° µ2 = (30 + α) / 30 und µ1 = 1,0; über 30° bis unter 60° µ2 = 2,0 und µ1 = (60 − α) / 30; "
-             "ab 60° µ2 = 2,0 und µ1 = 0."}),
+INSTANTIATE_TEST_SUITE_P(
+    Formbeiwerttafel, TafelVorlesen,
+    testing::Values(
+        Vorlesen{"flachdach", tafelLinksText,
+                 "Schneelast. Flachdächer bis 5° und Pultdächer: bis 30° µ1 = 1,0; über 30° bis unter 60° "
+                 "µ1 = (60 − α) / 30; ab 60° µ1 = 0. Symmetrische"},
+        Vorlesen{"satteldachZweiWerte", tafelLinksText,
+                 "bis 30° µ1 = 1,0 und µ2 = 0,5 oder 1,0; über 30° bis unter 60° µ1 = (60 − α) / 30 und "
+                 "µ2 = 0,5 · (60 − α) / 30 oder µ1;"},
+        Vorlesen{"satteldachFussnote", tafelLinksText, "ab 60° µ2 = µ1 = 0. Fußnote 1: Bei unterschiedlicher"},
+        Vorlesen{"kehldachFussnote", tafelRechtsText,
+                 "Kehldächer, α = (α1 + α2) / 2, µ1 an der Traufe, linear steigend auf µ2 in der Kehle: bis 30° "
+                 "µ2 = (10 + α) / 20, für α bis 10° µ2 = 1,0, und µ1 = 1,0; über 30°"},
+        Vorlesen{"sheddach", tafelRechtsText,
+                 "bis 30° µ2 = (30 + α) / 30 und µ1 = 1,0; über 30° bis unter 60° µ2 = 2,0 und µ1 = (60 − α) / 30; "
+                 "ab 60° µ2 = 2,0 und µ1 = 0."}),
     [](const testing::TestParamInfo<Vorlesen>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -39,19 +39,20 @@ TEST_P(BeiwertAlsZahl, GenauOderAlsBruch)
     EXPECT_NEAR(g.wert, wert, b.genau ? 1e-15 : 5e-7);
 }
 
-INSTANTIATE_TEST_SUITE_P(Neigungen, BeiwertAlsZahl, testing::Values(
-    Beiwert{"halb", Dachform::Pultdach, false, 45, "0,5", true},
-    Beiwert{"neunundfuenfzigSechzigstel", Dachform::Pultdach, false, 30.5, "59/60", true},
-    Beiwert{"dreihundertstel", Dachform::Pultdach, false, 59.9, "1/300", true},
-    Beiwert{"halbeDachhaelfte", Dachform::Satteldach, true, 30.5, "59/120", true},
-    Beiwert{"kehleEndlich", Dachform::Kehldach, true, 10.5, "1,025", true},
-    Beiwert{"shedDrittel", Dachform::Sheddach, true, 20, "5/3", true},
-    Beiwert{"shedNegativ", Dachform::Sheddach, true, -60, "−1", true},
-    Beiwert{"shedNegativerBruch", Dachform::Sheddach, true, -40, "−1/3", true},
-    Beiwert{"vierStellenEndlich", Dachform::Pultdach, false, 45.123, "0,4959", true},
-    Beiwert{"langerNennerGerundet", Dachform::Pultdach, false, 45.1234, "0,495887", false},
-    Beiwert{"winzigGerundet", Dachform::Sheddach, true, 0.00001, "1,000000", false},
-    Beiwert{"festerWert", Dachform::Kehldach, true, 75, "2", true}),
+INSTANTIATE_TEST_SUITE_P(
+    Neigungen, BeiwertAlsZahl,
+    testing::Values(Beiwert{"halb", Dachform::Pultdach, false, 45, "0,5", true},
+                    Beiwert{"neunundfuenfzigSechzigstel", Dachform::Pultdach, false, 30.5, "59/60", true},
+                    Beiwert{"dreihundertstel", Dachform::Pultdach, false, 59.9, "1/300", true},
+                    Beiwert{"halbeDachhaelfte", Dachform::Satteldach, true, 30.5, "59/120", true},
+                    Beiwert{"kehleEndlich", Dachform::Kehldach, true, 10.5, "1,025", true},
+                    Beiwert{"shedDrittel", Dachform::Sheddach, true, 20, "5/3", true},
+                    Beiwert{"shedNegativ", Dachform::Sheddach, true, -60, "−1", true},
+                    Beiwert{"shedNegativerBruch", Dachform::Sheddach, true, -40, "−1/3", true},
+                    Beiwert{"vierStellenEndlich", Dachform::Pultdach, false, 45.123, "0,4959", true},
+                    Beiwert{"langerNennerGerundet", Dachform::Pultdach, false, 45.1234, "0,495887", false},
+                    Beiwert{"winzigGerundet", Dachform::Sheddach, true, 0.00001, "1,000000", false},
+                    Beiwert{"festerWert", Dachform::Kehldach, true, 75, "2", true}),
     [](const testing::TestParamInfo<Beiwert>& info) { return std::string(info.param.name); });
 
 TEST(Formeltext, RundetUndBehaeltDieNullenEinesGerundetenWerts)
@@ -79,7 +80,6 @@ TEST(Formeltext, SetztWahreMinuszeichenUndKlammern)
     EXPECT_EQ(Minuszeichen("1e-07"), "1e−07");
 }
 
-
 // A load at the window's two places after "=" only where they are its
 // value.
 struct Gleich {
@@ -95,12 +95,12 @@ TEST_P(LastMitZeichen, GleichNurWoGenau)
     EXPECT_EQ(Formeltext(",").gleich(GetParam().wert), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Lasten, LastMitZeichen, testing::Values(
-    Gleich{"zweiStellen", 3.8, "= 3,80"},
-    Gleich{"null", 0, "= 0,00"},
-    Gleich{"gerundet", 1.676875, "≈ 1,68"},
-    Gleich{"negativGerundet", -0.0558958, "≈ −0,06"},
-    Gleich{"negativGenau", -1.5, "= −1,50"}),
-    [](const testing::TestParamInfo<Gleich>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Lasten, LastMitZeichen,
+                         testing::Values(Gleich{"zweiStellen", 3.8, "= 3,80"},
+                                         Gleich{"null", 0, "= 0,00"},
+                                         Gleich{"gerundet", 1.676875, "≈ 1,68"},
+                                         Gleich{"negativGerundet", -0.0558958, "≈ −0,06"},
+                                         Gleich{"negativGenau", -1.5, "= −1,50"}),
+                         [](const testing::TestParamInfo<Gleich>& info) { return std::string(info.param.name); });
 
 } // namespace

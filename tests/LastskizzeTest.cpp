@@ -94,7 +94,7 @@ TEST_P(Umrisse, ZeigenDieNeigung)
         int darunter = 0;
         for (const Flaeche& f : s.flaechen) {
             const auto [min, max] = std::minmax_element(f.punkte.begin(), f.punkte.end(),
-                                                         [](const Punkt& a, const Punkt& b) { return a.y < b.y; });
+                                                        [](const Punkt& a, const Punkt& b) { return a.y < b.y; });
             const bool ueber = max->y <= oben;
             const bool unter = min->y >= unten;
             EXPECT_TRUE(ueber || unter) << "Eine Last liegt auf der Dachlinie";
@@ -130,30 +130,30 @@ TEST_P(Umrisse, ZeigenDieNeigung)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lastskizze, Umrisse,
-    testing::Values(Skizzenfall{"pultdach0", 0, "0", false, 0, false},
-                    Skizzenfall{"pultdach5", 0, "5", false, 1, false},
-                    Skizzenfall{"pultdach30", 0, "30", false, 1, false},
-                    Skizzenfall{"pultdach45", 0, "45", false, 1, false},
-                    Skizzenfall{"pultdach90IstEineWand", 0, "90", false, 1, false},
-                    Skizzenfall{"pultdachUnterNull", 0, "-10", false, -1, false},
-                    Skizzenfall{"pultdachUeber90", 0, "120", true, 1, false},
-                    Skizzenfall{"satteldach5", 1, "5", false, 1, false},
-                    Skizzenfall{"satteldach30", 1, "30", false, 1, false},
-                    Skizzenfall{"satteldach60", 1, "60", false, 1, false},
-                    Skizzenfall{"satteldachUnterNull", 1, "-20", false, -1, false},
-                    Skizzenfall{"kehldach10", 2, "10", false, -1, false},
-                    Skizzenfall{"kehldach30", 2, "30", false, -1, false},
-                    Skizzenfall{"kehldach75", 2, "75", false, -1, false},
-                    Skizzenfall{"kehldach85OhneRaumFuerDieLast", 2, "85", true, -1, false},
-                    Skizzenfall{"kehldachUnterNull", 2, "-15", false, 1, false},
-                    Skizzenfall{"sheddach20", 3, "20", false, 1, false},
-                    Skizzenfall{"sheddach45", 3, "45", false, 1, false},
-                    Skizzenfall{"sheddach90", 3, "90", true, 1, false},
-                    Skizzenfall{"sheddachMinus45LastWechseltVorzeichen", 3, "-45", false, -1, true},
-                    Skizzenfall{"sheddachMinus90LastNegativAmFuss", 3, "-90", true, -1, true}),
-    [](const testing::TestParamInfo<Skizzenfall>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Lastskizze, Umrisse,
+                         testing::Values(Skizzenfall{"pultdach0", 0, "0", false, 0, false},
+                                         Skizzenfall{"pultdach5", 0, "5", false, 1, false},
+                                         Skizzenfall{"pultdach30", 0, "30", false, 1, false},
+                                         Skizzenfall{"pultdach45", 0, "45", false, 1, false},
+                                         Skizzenfall{"pultdach90IstEineWand", 0, "90", false, 1, false},
+                                         Skizzenfall{"pultdachUnterNull", 0, "-10", false, -1, false},
+                                         Skizzenfall{"pultdachUeber90", 0, "120", true, 1, false},
+                                         Skizzenfall{"satteldach5", 1, "5", false, 1, false},
+                                         Skizzenfall{"satteldach30", 1, "30", false, 1, false},
+                                         Skizzenfall{"satteldach60", 1, "60", false, 1, false},
+                                         Skizzenfall{"satteldachUnterNull", 1, "-20", false, -1, false},
+                                         Skizzenfall{"kehldach10", 2, "10", false, -1, false},
+                                         Skizzenfall{"kehldach30", 2, "30", false, -1, false},
+                                         Skizzenfall{"kehldach75", 2, "75", false, -1, false},
+                                         Skizzenfall{"kehldach85OhneRaumFuerDieLast", 2, "85", true, -1, false},
+                                         Skizzenfall{"kehldachUnterNull", 2, "-15", false, 1, false},
+                                         Skizzenfall{"sheddach20", 3, "20", false, 1, false},
+                                         Skizzenfall{"sheddach45", 3, "45", false, 1, false},
+                                         Skizzenfall{"sheddach90", 3, "90", true, 1, false},
+                                         Skizzenfall{"sheddachMinus45LastWechseltVorzeichen", 3, "-45", false, -1,
+                                                     true},
+                                         Skizzenfall{"sheddachMinus90LastNegativAmFuss", 3, "-90", true, -1, true}),
+                         [](const testing::TestParamInfo<Skizzenfall>& info) { return std::string(info.param.name); });
 
 // A shed's load is µ2 · s0 at its foot, the low end of its slope, and µ1 · s0
 // at its ridge, whichever way the slope falls: below 0° the foot is on the
@@ -169,7 +169,8 @@ TEST_P(Sheds, FussLastAmTiefenEnde)
     ASSERT_NE(fuss, first);
     double hoehe = 0;
     const Seite s = Lastskizze(SkizzenVon(d).at(0), 240, hoehe, [](std::string_view, Schnitt, double) { return 0.0; });
-    const auto l = std::find_if(s.striche.begin(), s.striche.end(), [](const Strich& l) { return l.breite == dachlinie; });
+    const auto l = std::find_if(s.striche.begin(), s.striche.end(),
+                                [](const Strich& l) { return l.breite == dachlinie; });
     ASSERT_NE(l, s.striche.end());
     ASSERT_FALSE(s.flaechen.empty());
     // The first shed's band: its base, then its top over the left end and
@@ -208,8 +209,8 @@ TEST(Lastskizze, NeunzigGradSiehtAndersAusAlsFuenf)
         double hoehe = 0;
         const Seite s = Lastskizze(SkizzenVon(Berichtsfall(1, "450", 0, neigung, ".")).at(0), 240, hoehe,
                                    [](std::string_view, Schnitt, double) { return 0.0; });
-        const auto l =
-            std::find_if(s.striche.begin(), s.striche.end(), [](const Strich& l) { return l.breite == dachlinie; });
+        const auto l = std::find_if(s.striche.begin(), s.striche.end(),
+                                    [](const Strich& l) { return l.breite == dachlinie; });
         return std::pair{std::fabs(l->x2 - l->x1), std::fabs(l->y2 - l->y1)};
     };
     const auto [breit5, hoch5] = umriss("5");

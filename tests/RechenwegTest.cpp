@@ -59,6 +59,8 @@ TEST_P(RechenwegBeispiele, GibtDenWegDesDurchlaufs)
     }
 }
 
+// One case to a row, as the table reads.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Beispiele, RechenwegBeispiele, testing::Values(
     Weg{"standardwerte", 1, "450", 0, "0", 450, {}, 1.676875, 0, N::bis30, F::eins, {}, 1, {}},
     Weg{"cSternFestBei700", 3, "700", 1, "30", 700, CSternRegel::fest, 3.8, 30, N::bis30, F::eins, F::halb, 1, 1.9},
@@ -82,6 +84,7 @@ INSTANTIATE_TEST_SUITE_P(Beispiele, RechenwegBeispiele, testing::Values(
         0.5 * 1.676875},
     Weg{"leeresFeldLiestNull", 1, "", 0, "", 0, {}, 1.75, 0, N::bis30, F::eins, {}, 1, {}}),
     [](const testing::TestParamInfo<Weg>& info) { return std::string(info.param.name); });
+// clang-format on
 
 // What the pass records of its reading of a field's text, for the window's
 // notes and the report's warnings: where a text reads as something else than
@@ -119,25 +122,27 @@ constexpr bool hoehe = true;
 constexpr bool neigung = false;
 using L = Lesart;
 
-INSTANTIATE_TEST_SUITE_P(Texte, Lesungen, testing::Values(
-    Gelesen{"tausenderpunktAlsDezimalpunkt", hoehe, "1.234", 1.234, L::tausenderpunkte, Gemeint{"1234", 1234}},
-    Gelesen{"zweiterTausenderpunktEndetDieZahl", hoehe, "1.234.567", 1.234, L::tausenderpunkte,
-            Gemeint{"1234567", 1234567}},
-    Gelesen{"neigungHatKeineTausender", neigung, "10.000", 10, L::wieGetippt, {}},
-    Gelesen{"fuehrendeNullIstKeinTausender", hoehe, "0.500", 0.5, L::wieGetippt, {}},
-    Gelesen{"vierStellenSindKeinTausender", hoehe, "1.2345", 1.2345, L::wieGetippt, {}},
-    Gelesen{"dezimalkommaEndetDieZahl", neigung, "30,5", 30, L::dezimalkomma, Gemeint{"30.5", 30.5}},
-    Gelesen{"deutscheSchreibweise", hoehe, " -1.234,5 ", -1.234, L::dezimalkomma, Gemeint{"-1234.5", -1234.5}},
-    Gelesen{"kommaInDerNeigungNachPunkt", neigung, "1.234,5", 1.234, L::folgt, {}},
-    Gelesen{"langerTextWirdNichtGedeutet", hoehe, std::string(40, '1') + ",5", 1.1111111111111111e39, L::folgt, {}},
-    Gelesen{"einheitDahinter", hoehe, "450 m", 450, L::folgt, {}},
-    Gelesen{"exponentOhneZiffer", hoehe, "4e", 4, L::folgt, {}},
-    Gelesen{"exponentUndLeerzeichen", hoehe, " +1e3 ", 1000, L::wieGetippt, {}},
-    Gelesen{"nurLeerzeichen", neigung, " \t ", 0, L::leer, {}},
-    Gelesen{"nurVorzeichen", neigung, "-", 0, L::keineZahl, {}},
-    Gelesen{"zuGross", neigung, "-1e400", -INFINITY, L::jenseits, {}},
-    Gelesen{"zuKlein", hoehe, "1e-400", 0, L::unterlauf, {}},
-    Gelesen{"nullIstKeinUnterlauf", hoehe, "0.000e-400", 0, L::wieGetippt, {}}),
+INSTANTIATE_TEST_SUITE_P(
+    Texte, Lesungen,
+    testing::Values(
+        Gelesen{"tausenderpunktAlsDezimalpunkt", hoehe, "1.234", 1.234, L::tausenderpunkte, Gemeint{"1234", 1234}},
+        Gelesen{"zweiterTausenderpunktEndetDieZahl", hoehe, "1.234.567", 1.234, L::tausenderpunkte,
+                Gemeint{"1234567", 1234567}},
+        Gelesen{"neigungHatKeineTausender", neigung, "10.000", 10, L::wieGetippt, {}},
+        Gelesen{"fuehrendeNullIstKeinTausender", hoehe, "0.500", 0.5, L::wieGetippt, {}},
+        Gelesen{"vierStellenSindKeinTausender", hoehe, "1.2345", 1.2345, L::wieGetippt, {}},
+        Gelesen{"dezimalkommaEndetDieZahl", neigung, "30,5", 30, L::dezimalkomma, Gemeint{"30.5", 30.5}},
+        Gelesen{"deutscheSchreibweise", hoehe, " -1.234,5 ", -1.234, L::dezimalkomma, Gemeint{"-1234.5", -1234.5}},
+        Gelesen{"kommaInDerNeigungNachPunkt", neigung, "1.234,5", 1.234, L::folgt, {}},
+        Gelesen{"langerTextWirdNichtGedeutet", hoehe, std::string(40, '1') + ",5", 1.1111111111111111e39, L::folgt, {}},
+        Gelesen{"einheitDahinter", hoehe, "450 m", 450, L::folgt, {}},
+        Gelesen{"exponentOhneZiffer", hoehe, "4e", 4, L::folgt, {}},
+        Gelesen{"exponentUndLeerzeichen", hoehe, " +1e3 ", 1000, L::wieGetippt, {}},
+        Gelesen{"nurLeerzeichen", neigung, " \t ", 0, L::leer, {}},
+        Gelesen{"nurVorzeichen", neigung, "-", 0, L::keineZahl, {}},
+        Gelesen{"zuGross", neigung, "-1e400", -INFINITY, L::jenseits, {}},
+        Gelesen{"zuKlein", hoehe, "1e-400", 0, L::unterlauf, {}},
+        Gelesen{"nullIstKeinUnterlauf", hoehe, "0.000e-400", 0, L::wieGetippt, {}}),
     [](const testing::TestParamInfo<Gelesen>& info) { return std::string(info.param.name); });
 
 TEST(Rechenweg, GibtDieBeiwerteDerZoneInDerSchreibweiseDesBildes)

@@ -33,32 +33,33 @@ TEST_P(RechnenBeispiele, GibtDieZeilenDesBeispiels)
     EXPECT_EQ(zeilen.nominelleSchneelast, d.nominelleSchneelast);
 }
 
-INSTANTIATE_TEST_SUITE_P(Beispiele, RechnenBeispiele, testing::Values(
-    Durchlauf{"standardwerte", 1, "450", 0, "0",
-              "Schneeregellast = 1.68  kN/m²", "nominelle Schneelast = 1.68  kN/m²"},
-    Durchlauf{"satteldach45", 1, "450", 1, "45",
-              "Schneeregellast = 1.68  kN/m²", "nominelle Schneelast = 0.84  kN/m²   bzw.   0.42  kN/m²"},
-    Durchlauf{"kehldach20ZoneCStern", 3, "500", 2, "20",
-              "Schneeregellast = 3.80  kN/m²", "nominelle Schneelast = 3.80  kN/m²   bzw.   5.70  kN/m²"},
-    Durchlauf{"sheddachMinus60", 1, "450", 3, "-60",
-              "Schneeregellast = 1.68  kN/m²", "nominelle Schneelast = 1.68  kN/m²   bzw.   -1.68  kN/m²"},
-    Durchlauf{"leereHoehe", 1, "", 0, "0",
-              "Schneeregellast = 1.75  kN/m²", "nominelle Schneelast = 1.75  kN/m²"},
-    Durchlauf{"kommaInDerNeigungLiestDreissig", 1, "450", 0, "30,5",
-              "Schneeregellast = 1.68  kN/m²", "nominelle Schneelast = 1.68  kN/m²"},
-    Durchlauf{"ohneDachform", 1, "450", -1, "0", "Schneeregellast = 1.68  kN/m²", std::nullopt},
-    Durchlauf{"dachformUeberDemBereich", 1, "450", 4, "0", "Schneeregellast = 1.68  kN/m²", std::nullopt},
-    Durchlauf{"ohneZoneVonAnfangAn", -1, "450", 0, "0",
-              "Schneeregellast = 0.00  kN/m²", "nominelle Schneelast = 0.00  kN/m²"},
-    Durchlauf{"zoneUeberDemBereich", 5, "450", 0, "0",
-              "Schneeregellast = 0.00  kN/m²", "nominelle Schneelast = 0.00  kN/m²"},
-    Durchlauf{"riesigeHoehe", 1, "1e200", 0, "0",
-              "Schneeregellast = \u221E  kN/m²", "nominelle Schneelast = \u221E  kN/m²"},
-    // Beyond the double range the parabola gives inf - inf, which is no number.
-    Durchlauf{"unendlicheHoehe", 1, "1e400", 0, "0",
-              "Schneeregellast = \u2014  kN/m²", "nominelle Schneelast = \u2014  kN/m²"},
-    Durchlauf{"unendlichMalNull", 1, "1e200", 1, "60",
-              "Schneeregellast = \u221E  kN/m²", "nominelle Schneelast = \u2014  kN/m²   bzw.   \u2014  kN/m²"}),
+INSTANTIATE_TEST_SUITE_P(
+    Beispiele, RechnenBeispiele,
+    testing::Values(
+        Durchlauf{"standardwerte", 1, "450", 0, "0", "Schneeregellast = 1.68  kN/m²",
+                  "nominelle Schneelast = 1.68  kN/m²"},
+        Durchlauf{"satteldach45", 1, "450", 1, "45", "Schneeregellast = 1.68  kN/m²",
+                  "nominelle Schneelast = 0.84  kN/m²   bzw.   0.42  kN/m²"},
+        Durchlauf{"kehldach20ZoneCStern", 3, "500", 2, "20", "Schneeregellast = 3.80  kN/m²",
+                  "nominelle Schneelast = 3.80  kN/m²   bzw.   5.70  kN/m²"},
+        Durchlauf{"sheddachMinus60", 1, "450", 3, "-60", "Schneeregellast = 1.68  kN/m²",
+                  "nominelle Schneelast = 1.68  kN/m²   bzw.   -1.68  kN/m²"},
+        Durchlauf{"leereHoehe", 1, "", 0, "0", "Schneeregellast = 1.75  kN/m²", "nominelle Schneelast = 1.75  kN/m²"},
+        Durchlauf{"kommaInDerNeigungLiestDreissig", 1, "450", 0, "30,5", "Schneeregellast = 1.68  kN/m²",
+                  "nominelle Schneelast = 1.68  kN/m²"},
+        Durchlauf{"ohneDachform", 1, "450", -1, "0", "Schneeregellast = 1.68  kN/m²", std::nullopt},
+        Durchlauf{"dachformUeberDemBereich", 1, "450", 4, "0", "Schneeregellast = 1.68  kN/m²", std::nullopt},
+        Durchlauf{"ohneZoneVonAnfangAn", -1, "450", 0, "0", "Schneeregellast = 0.00  kN/m²",
+                  "nominelle Schneelast = 0.00  kN/m²"},
+        Durchlauf{"zoneUeberDemBereich", 5, "450", 0, "0", "Schneeregellast = 0.00  kN/m²",
+                  "nominelle Schneelast = 0.00  kN/m²"},
+        Durchlauf{"riesigeHoehe", 1, "1e200", 0, "0", "Schneeregellast = \u221E  kN/m²",
+                  "nominelle Schneelast = \u221E  kN/m²"},
+        // Beyond the double range the parabola gives inf - inf, which is no number.
+        Durchlauf{"unendlicheHoehe", 1, "1e400", 0, "0", "Schneeregellast = \u2014  kN/m²",
+                  "nominelle Schneelast = \u2014  kN/m²"},
+        Durchlauf{"unendlichMalNull", 1, "1e200", 1, "60", "Schneeregellast = \u221E  kN/m²",
+                  "nominelle Schneelast = \u2014  kN/m²   bzw.   \u2014  kN/m²"}),
     [](const testing::TestParamInfo<Durchlauf>& info) { return std::string(info.param.name); });
 
 TEST(Rechnen, HaeltDieLastwerteDesBeispiels)

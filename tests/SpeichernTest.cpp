@@ -40,15 +40,13 @@ private:
         QDir().mkpath(ort);
         if (geteuid() != 0)
             return false;
-        return QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"),
-                                                          QStringLiteral("-o"), optionen, QStringLiteral("tmpfs"), ort})
+        return QProcess::execute(QStringLiteral("mount"),
+                                 {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"), optionen,
+                                  QStringLiteral("tmpfs"), ort})
             == 0;
     }
 
-    static void aushaengen(const QString& ort)
-    {
-        QProcess::execute(QStringLiteral("umount"), {ort});
-    }
+    static void aushaengen(const QString& ort) { QProcess::execute(QStringLiteral("umount"), {ort}); }
 
 private slots:
     void schreibtNeuUndUeber()
@@ -65,9 +63,12 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("ursache");
-        QTest::newRow("ordnerFehlt") << "fehlt/Bericht.pdf" << "Der Ordner {ordner} wurde nicht gefunden.";
-        QTest::newRow("ordnerIstEineDatei") << "datei.pdf/Bericht.pdf" << "Der Ordner {ordner} wurde nicht gefunden.";
-        QTest::newRow("nameZuLang") << QString(300, 'x') + ".pdf" << "Der Name ist zu lang.";
+        QTest::newRow("ordnerFehlt") << "fehlt/Bericht.pdf"
+                                     << "Der Ordner {ordner} wurde nicht gefunden.";
+        QTest::newRow("ordnerIstEineDatei") << "datei.pdf/Bericht.pdf"
+                                            << "Der Ordner {ordner} wurde nicht gefunden.";
+        QTest::newRow("nameZuLang") << QString(300, 'x') + ".pdf"
+                                    << "Der Name ist zu lang.";
     }
 
     void nenntDieUrsache()
@@ -90,7 +91,8 @@ private slots:
         QTest::addColumn<QString>("ursacheNeu");
         QTest::newRow("voll") << "Auf dem Datenträger ist kein freier Speicherplatz."
                               << "Auf dem Datenträger ist kein freier Speicherplatz.";
-        QTest::newRow("schreibgeschuetzt") << "Die Datei ist schreibgeschützt." << "Der Ordner ist schreibgeschützt.";
+        QTest::newRow("schreibgeschuetzt") << "Die Datei ist schreibgeschützt."
+                                           << "Der Ordner ist schreibgeschützt.";
     }
 
     void vollOderSchreibgeschuetzt()
@@ -143,7 +145,8 @@ private slots:
             schleife.kill();
             schleife.waitForFinished();
             const QByteArray da = lies(name);
-            QVERIFY2(da == a || da == b, qPrintable(QStringLiteral("Versuch %1: %2 Bytes").arg(versuch).arg(da.size())));
+            QVERIFY2(da == a || da == b,
+                     qPrintable(QStringLiteral("Versuch %1: %2 Bytes").arg(versuch).arg(da.size())));
         }
         // The temporary file has no name until it is whole; a kill between
         // naming it and the rename, a moment, leaves it whole beside.

@@ -68,7 +68,8 @@ private slots:
         QStringList reihenfolge;
         for (const QLineEdit* feld : dialog.findChildren<QLineEdit*>())
             reihenfolge << feld->objectName();
-        QCOMPARE(reihenfolge.indexOf(QStringLiteral("Pruefvermerk")), reihenfolge.indexOf(QStringLiteral("Revision")) + 1);
+        QCOMPARE(reihenfolge.indexOf(QStringLiteral("Pruefvermerk")),
+                 reihenfolge.indexOf(QStringLiteral("Revision")) + 1);
         // Qt Test types ASCII only.
         QTest::keyClicks(zeile, QStringLiteral("Statik Nord, 3.1."));
         QCOMPARE(QString::fromStdString(dialog.titelblatt()[prueffeld]), QStringLiteral("Statik Nord, 3.1."));
@@ -89,10 +90,7 @@ private slots:
     }
 
     // A field left empty adds no page to the default case's one.
-    void leerOhneSeite()
-    {
-        QCOMPARE(Berichtssatz(Berichtsdokument(fall(""))).seiten.size(), std::size_t(1));
-    }
+    void leerOhneSeite() { QCOMPARE(Berichtssatz(Berichtsdokument(fall(""))).seiten.size(), std::size_t(1)); }
 
     // The page's dialog, written from the table at build time, has the
     // field in the table's place, and what it hands over, entry by entry in
@@ -105,7 +103,8 @@ private slots:
         QCOMPARE(texte.exitCode(), 0);
         const QString ausgabe = QString::fromUtf8(texte.readAllStandardOutput());
         const qsizetype revision = ausgabe.indexOf(QStringLiteral("<input id=revision "));
-        const qsizetype vermerk = ausgabe.indexOf(QStringLiteral("<label for=pruefvermerk>Prüfvermerk:</label> <input id=pruefvermerk "));
+        const qsizetype vermerk =
+            ausgabe.indexOf(QStringLiteral("<label for=pruefvermerk>Prüfvermerk:</label> <input id=pruefvermerk "));
         const qsizetype bemerkung = ausgabe.indexOf(QStringLiteral("<textarea id=bemerkung "));
         QVERIFY(revision >= 0 && vermerk > revision && bemerkung > vermerk);
 

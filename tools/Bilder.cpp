@@ -44,10 +44,7 @@ class Text {
 public:
     explicit Text(QPainter& p) : p(p) {}
 
-    qreal breite(const QFont& f, const QString& s) const
-    {
-        return QFontMetricsF(f).horizontalAdvance(s) / 4;
-    }
+    qreal breite(const QFont& f, const QString& s) const { return QFontMetricsF(f).horizontalAdvance(s) / 4; }
 
     void zeichne(const QFont& f, QPointF grundlinie, const QString& s) const
     {
@@ -68,7 +65,9 @@ private:
 class Formel {
 public:
     Formel(QPainter& p, QString familie, qreal groesse, bool kursiveBuchstaben)
-        : p(p), text(p), familie(std::move(familie)), groesse(groesse), kursiv(kursiveBuchstaben) {}
+        : p(p), text(p), familie(std::move(familie)), groesse(groesse), kursiv(kursiveBuchstaben)
+    {
+    }
 
     qreal breite(const QString& formel) const { return lauf(formel, QPointF(), false); }
 
@@ -253,7 +252,10 @@ void icoDatei(const QString& datei, const QMap<int, QByteArray>& pngs, const QLi
 {
     QByteArray ico;
     const auto wort = [&ico](quint16 w) { ico.append(char(w & 0xFF)).append(char(w >> 8)); };
-    const auto doppelwort = [&wort](quint32 d) { wort(quint16(d & 0xFFFF)); wort(quint16(d >> 16)); };
+    const auto doppelwort = [&wort](quint32 d) {
+        wort(quint16(d & 0xFFFF));
+        wort(quint16(d >> 16));
+    };
     wort(0);
     wort(1);
     wort(quint16(groessen.size()));
@@ -575,17 +577,20 @@ void kopf(QPainter& p)
     Text text(p);
     text.zeichne(schrift(sans, 13, true), QPointF(6, 18),
                  QStringLiteral("7.4.2  Einfluß der Dachform auf die Schneelast"));
-    Formel(p, sans, 11.5, false).zeichne(QStringLiteral("Formbeiwerte \u00B5_1 und \u00B5_2 nach Dachform und Dachneigung \u03B1"),
-                                          QPointF(6, 35));
+    Formel(p, sans, 11.5, false)
+        .zeichne(QStringLiteral("Formbeiwerte \u00B5_1 und \u00B5_2 nach Dachform und Dachneigung \u03B1"),
+                 QPointF(6, 35));
 }
 
 void links(QPainter& p)
 {
     kopf(p);
     const QString flach = tafelzahl(*Spalte(Dachform::Pultdach).flachBis);
-    spaltenkopf(p, 1, {QStringLiteral("Flachdächer (\u03B1 \u2264 %1\u00B0)").arg(flach), QStringLiteral("und Pultdächer")});
-    spaltenkopf(p, 2, {QStringLiteral("Symmetrische"),
-                       QStringLiteral("Satteldächer ") + marke(Spalte(Dachform::Satteldach).fussnote->nummer)});
+    spaltenkopf(p, 1,
+                {QStringLiteral("Flachdächer (\u03B1 \u2264 %1\u00B0)").arg(flach), QStringLiteral("und Pultdächer")});
+    spaltenkopf(p, 2,
+                {QStringLiteral("Symmetrische"),
+                 QStringLiteral("Satteldächer ") + marke(Spalte(Dachform::Satteldach).fussnote->nummer)});
     zeilenkoepfe(p);
 
     // Roof forms: a flat roof and a mono-pitch roof; a duo-pitch roof.
@@ -626,8 +631,7 @@ void rechts(QPainter& p)
     gebaeude(p, linienzug({{102, 166}, traufeLinks, kehle, traufeRechts, {225, 166}}, false));
     neigung(p, traufeLinks, -steigung(kehle, traufeLinks), 1, QStringLiteral("\u03B1_1"));
     neigung(p, traufeRechts, -steigung(kehle, traufeRechts), -1, QStringLiteral("\u03B1_2"));
-    Formel(p, sans, 11.5, false).zentriert(bildtext(Spalte(Dachform::Kehldach).neigung),
-                                           zelle(1, 1).center().x(), 186);
+    Formel(p, sans, 11.5, false).zentriert(bildtext(Spalte(Dachform::Kehldach).neigung), zelle(1, 1).center().x(), 186);
     boden(p, 248, 390, 188);
     gebaeude(p, linienzug({{256, 188}, {256, 166}, {318, 134}, {318, 166}, {380, 134}, {380, 188}}, false));
     neigung(p, {256, 166}, steigung({256, 166}, {318, 134}), 1, QStringLiteral("\u03B1"));
@@ -668,7 +672,8 @@ void schriftstand(const QString& ordner)
             for (const bool kursiv : {false, true}) {
                 const QByteArray kopf = QRawFont::fromFont(schrift(familie, 10, fett, kursiv)).fontTable("head");
                 const auto wort = [&kopf](int stelle) {
-                    return kopf.size() < stelle + 4 ? 0u
+                    return kopf.size() < stelle + 4
+                        ? 0u
                         : quint32(quint8(kopf[stelle])) << 24 | quint32(quint8(kopf[stelle + 1])) << 16
                             | quint32(quint8(kopf[stelle + 2])) << 8 | quint32(quint8(kopf[stelle + 3]));
                 };

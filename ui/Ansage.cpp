@@ -25,8 +25,7 @@ QAccessibleInterface* zugang(const QString& klasse, QObject* objekt)
 
 } // namespace
 
-Ansage::Ansage(QWidget* eltern)
-    : QWidget(eltern)
+Ansage::Ansage(QWidget* eltern) : QWidget(eltern)
 {
     static const bool angemeldet = [] {
         QAccessible::installFactory(zugang);

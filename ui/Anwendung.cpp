@@ -3,8 +3,7 @@
 #include <QIcon>
 #include <QLibraryInfo>
 
-Anwendung::Anwendung(int& argc, char** argv)
-    : QApplication(argc, argv)
+Anwendung::Anwendung(int& argc, char** argv) : QApplication(argc, argv)
 {
     // Wayland shells find the desktop entry by this id; X11 task bars match
     // the entry's StartupWMClass with the windows' WM_CLASS and show the

@@ -22,8 +22,8 @@ QString berichtschrift()
         QString name;
         for (const Schnitt schnitt : {Schnitt::normal, Schnitt::fett}) {
             const Satzschrift& s = Satzschrift::von(schnitt);
-            const int nummer = QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(
-                reinterpret_cast<const char*>(s.daten()), static_cast<qsizetype>(s.groesse())));
+            const int nummer = QFontDatabase::addApplicationFontFromData(
+                QByteArray::fromRawData(reinterpret_cast<const char*>(s.daten()), static_cast<qsizetype>(s.groesse())));
             const QStringList familien = QFontDatabase::applicationFontFamilies(nummer);
             if (!familien.isEmpty())
                 name = familien.front();
@@ -43,7 +43,8 @@ QByteArray BerichtPdf(const Berichtsinhalt& inhalt)
 
 QString PdfSchreiben(const QString& datei, const QByteArray& pdf)
 {
-    return pdf.isEmpty() ? QStringLiteral("Die PDF-Bibliothek hat keine Datei geschrieben.") : DateiSchreiben(datei, pdf);
+    return pdf.isEmpty() ? QStringLiteral("Die PDF-Bibliothek hat keine Datei geschrieben.")
+                         : DateiSchreiben(datei, pdf);
 }
 
 QString BerichtAlsPdfDrucken(const QString& datei, const QByteArray& pdf)

@@ -11,7 +11,6 @@
 #include <QMessageBox>
 #include <QStandardPaths>
 
-
 namespace {
 
 const QString altDateiBleibt = QStringLiteral("Eine Datei, die schon unter diesem Namen lag, ist unverändert.");
@@ -39,8 +38,9 @@ void drucken(QWidget* fenster, const Berichtsinhalt& inhalt, Pdfschreiber schrei
         if (!fehler.isEmpty())
             melden(fenster, QStringLiteral("Drucken"), fehler + QStringLiteral("\n\n") + altDateiBleibt);
     };
-    dialog(fenster, QString::fromStdString(Berichtstitel(inhalt)), QString::fromStdString(inhalt.programm),
-           Berichtsseite(), [inhalt](QPagedPaintDevice& drucker) { BerichtDrucken(inhalt, drucker); }, alsPdf);
+    dialog(
+        fenster, QString::fromStdString(Berichtstitel(inhalt)), QString::fromStdString(inhalt.programm),
+        Berichtsseite(), [inhalt](QPagedPaintDevice& drucker) { BerichtDrucken(inhalt, drucker); }, alsPdf);
 }
 
 // The dialog does not wait in an event loop of its own: the answer comes as a

@@ -102,8 +102,8 @@ Titelblatt Berichtsdialog::titelblatt() const
     Titelblatt t;
     for (std::size_t i = 0; i < Titelfelder.size(); ++i) {
         const auto* zeile = qobject_cast<const QLineEdit*>(felder[i]);
-        t[Titelfelder[i]] = (zeile ? zeile->text() : qobject_cast<const QPlainTextEdit*>(felder[i])->toPlainText())
-                                        .toStdString();
+        t[Titelfelder[i]] =
+            (zeile ? zeile->text() : qobject_cast<const QPlainTextEdit*>(felder[i])->toPlainText()).toStdString();
     }
     return t;
 }

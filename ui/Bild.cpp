@@ -16,8 +16,7 @@ QPixmap Bild(const QString& name)
     // At 125 % or 150 % the painter would scale the picture crudely while
     // drawing; scaling it smoothly once keeps the lettering sharp.
     const QSizeF logisch = doppelt.deviceIndependentSize();
-    QImage bild = doppelt.scaled((logisch * verhaeltnis).toSize(), Qt::IgnoreAspectRatio,
-                                 Qt::SmoothTransformation);
+    QImage bild = doppelt.scaled((logisch * verhaeltnis).toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     bild.setDevicePixelRatio(verhaeltnis);
     return QPixmap::fromImage(bild);
 }

@@ -96,9 +96,7 @@ QLineEdit* neuesFeld(QWidget* eltern, int index, QRect ort)
 
 } // namespace
 
-Form1::Form1(Abfrage abfrage, Berichtausgabe ausgabe)
-    : abfrage(std::move(abfrage))
-    , ausgabe(std::move(ausgabe))
+Form1::Form1(Abfrage abfrage, Berichtausgabe ausgabe) : abfrage(std::move(abfrage)), ausgabe(std::move(ausgabe))
 {
     stand.dezimaltrenner = QLocale::system().decimalPoint().toStdString();
     createControls();
@@ -119,11 +117,11 @@ void Form1::createControls()
     resize(form1Groesse);
 
     Label1[0] = neuesLabel(this, 0, {40, 32, 193, 25}, Schrift(9.75));
-    Image1 = neuesBild(this, QStringLiteral("Image1"), QStringLiteral("FormelSchneeregellast"),
-                       {264, 32, 168, 31}, QStringLiteral("s0 = a0 + a1 · h + a2 · h²"));
+    Image1 = neuesBild(this, QStringLiteral("Image1"), QStringLiteral("FormelSchneeregellast"), {264, 32, 168, 31},
+                       QStringLiteral("s0 = a0 + a1 · h + a2 · h²"));
     Label1[1] = neuesLabel(this, 1, {40, 80, 201, 25}, Schrift(9.75));
-    Image2 = neuesBild(this, QStringLiteral("Image2"), QStringLiteral("FormelSchneelast"),
-                       {264, 80, 210, 30}, QStringLiteral("s = µ1 · s0 bzw. s = µ2 · s0"));
+    Image2 = neuesBild(this, QStringLiteral("Image2"), QStringLiteral("FormelSchneelast"), {264, 80, 210, 30},
+                       QStringLiteral("s = µ1 · s0 bzw. s = µ2 · s0"));
     Command2 = neuerKnopf(this, QStringLiteral("Command2"), QStringLiteral("Hilfe"), {400, 144, 89, 33});
     Combo1 = neueListe(this, QStringLiteral("Combo1"), {40, 152, 97, 21}, QStringLiteral("Lastzone"));
     Combo2 = neueListe(this, QStringLiteral("Combo2"), {264, 152, 89, 21}, QStringLiteral("Dachform"));
@@ -423,8 +421,8 @@ Berichtsinhalt Form1::berichtsinhalt() const
     inhalt.zeile5 = ergebniszeile[1].toStdString();
     inhalt.titel = titelblatt;
     const QDateTime jetzt = QDateTime::currentDateTime();
-    inhalt.zeitpunkt = {jetzt.date().year(), jetzt.date().month(), jetzt.date().day(), jetzt.time().hour(),
-                        jetzt.time().minute(), jetzt.offsetFromUtc() / 60};
+    inhalt.zeitpunkt = {jetzt.date().year(), jetzt.date().month(),  jetzt.date().day(),
+                        jetzt.time().hour(), jetzt.time().minute(), jetzt.offsetFromUtc() / 60};
     inhalt.programm = Programmname();
     return inhalt;
 }
@@ -453,8 +451,9 @@ void Form1::berichtFragen(const std::function<void(QWidget* fenster, const Beric
     connect(dialog, &QDialog::accepted, this, [this, dialog, weiter] {
         const std::string bisher = titelblatt[Feld("Bearbeiter")];
         titelblatt = dialog->titelblatt();
-        const QString nichtGemerkt = titelblatt[Feld("Bearbeiter")] != bisher ? BearbeiterMerken(titelblatt[Feld("Bearbeiter")])
-                                                                      : QString();
+        const QString nichtGemerkt = titelblatt[Feld("Bearbeiter")] != bisher
+            ? BearbeiterMerken(titelblatt[Feld("Bearbeiter")])
+            : QString();
         const Berichtsinhalt inhalt = berichtsinhalt();
         if (nichtGemerkt.isEmpty()) {
             weiter(this, inhalt);

@@ -40,10 +40,10 @@ void Form2::createControls()
     resize(form2Groesse);
     Platzieren(*this);
 
-    Image1 = neueTafel(this, QStringLiteral("Image1"), {8, 8, 400, 630},
-                       QStringLiteral("Formbeiwerte, linke Tafel"), QString::fromStdString(tafelLinksText()));
-    Image2 = neueTafel(this, QStringLiteral("Image2"), {416, 8, 400, 627},
-                       QStringLiteral("Formbeiwerte, rechte Tafel"), QString::fromStdString(tafelRechtsText()));
+    Image1 = neueTafel(this, QStringLiteral("Image1"), {8, 8, 400, 630}, QStringLiteral("Formbeiwerte, linke Tafel"),
+                       QString::fromStdString(tafelLinksText()));
+    Image2 = neueTafel(this, QStringLiteral("Image2"), {416, 8, 400, 627}, QStringLiteral("Formbeiwerte, rechte Tafel"),
+                       QString::fromStdString(tafelRechtsText()));
 
     // Lies over the empty bottom-right cell of the right table; created after
     // the picture, so it is drawn above it.

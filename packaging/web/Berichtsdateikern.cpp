@@ -41,5 +41,4 @@ EMSCRIPTEN_KEEPALIVE int groesse()
 {
     return static_cast<int>(datei.size());
 }
-
 }

@@ -43,8 +43,8 @@ EMSCRIPTEN_KEEPALIVE const char* rechnen(int zone, const char* hoehe, int dach, 
 // address of the case; after the last '\n' the name its PDF file would have
 // on the desktop.
 EMSCRIPTEN_KEEPALIVE const char* bericht(int zone, const char* hoehe, int dach, const char* neigung,
-                                         const char* dezimaltrenner, const char* titel, int jahr, int monat,
-                                         int tag, int stunde, int minute, const char* adresse)
+                                         const char* dezimaltrenner, const char* titel, int jahr, int monat, int tag,
+                                         int stunde, int minute, const char* adresse)
 {
     Berichtsinhalt inhalt = Berichtsfall(zone, hoehe, dach, neigung, dezimaltrenner);
     inhalt.titel = TitelblattAusText(titel);
@@ -70,5 +70,4 @@ EMSCRIPTEN_KEEPALIVE const char* berichtsstil()
 {
     return Berichtsstil();
 }
-
 }

@@ -66,7 +66,8 @@ std::string kleinbuchstaben(std::string_view text)
     return ergebnis;
 }
 
-template <typename Liste> std::string optionen(const Liste& eintraege, int vorwahl)
+template <typename Liste>
+std::string optionen(const Liste& eintraege, int vorwahl)
 {
     std::string ergebnis;
     for (int i = 0; i < static_cast<int>(eintraege.size()); ++i)
@@ -85,8 +86,8 @@ std::string dialogfelder()
         const std::string vervollstaendigen = std::string_view(feld.kennung) == "Bearbeiter" ? "name" : "off";
         ergebnis += "    <p><label for=" + kennung + ">" + html(feld.name) + ":</label> ";
         ergebnis += feld.zeilen == 1
-                        ? "<input id=" + kennung + " autocomplete=" + vervollstaendigen + " " + zugang + ">"
-                        : "<textarea id=" + kennung + " rows=4 " + zugang + "></textarea>";
+            ? "<input id=" + kennung + " autocomplete=" + vervollstaendigen + " " + zugang + ">"
+            : "<textarea id=" + kennung + " rows=4 " + zugang + "></textarea>";
         ergebnis += "\n      <span class=ungedruckt id=" + kennung + "-ungedruckt></span></p>\n";
     }
     return ergebnis;
@@ -108,14 +109,12 @@ bool setzen(const char* variable, const std::string& text)
 
 int main()
 {
-    const Berichtsinhalt fall =
-        Berichtsfall(static_cast<int>(anfangszone), "450", static_cast<int>(anfangsdach), "0", ",");
+    const Berichtsinhalt fall = Berichtsfall(static_cast<int>(anfangszone), "450", static_cast<int>(anfangsdach), "0",
+                                             ",");
     const bool geschrieben = setzen("ZONEN", optionen(lastzonenEintraege, static_cast<int>(anfangszone)))
-                             && setzen("DACHFORMEN", optionen(dachformEintraege, static_cast<int>(anfangsdach)))
-                             && setzen("ZEILE4", html(fall.zeile4)) && setzen("ZEILE5", html(fall.zeile5))
-                             && setzen("ZAHLEN", html(zahlwertHinweis))
-                             && setzen("TAFEL_LINKS", html(tafelLinksText()))
-                             && setzen("TAFEL_RECHTS", html(tafelRechtsText()))
-                             && setzen("TITELFELDER", dialogfelder());
+        && setzen("DACHFORMEN", optionen(dachformEintraege, static_cast<int>(anfangsdach)))
+        && setzen("ZEILE4", html(fall.zeile4)) && setzen("ZEILE5", html(fall.zeile5))
+        && setzen("ZAHLEN", html(zahlwertHinweis)) && setzen("TAFEL_LINKS", html(tafelLinksText()))
+        && setzen("TAFEL_RECHTS", html(tafelRechtsText())) && setzen("TITELFELDER", dialogfelder());
     return geschrieben ? 0 : 1;
 }

@@ -16,8 +16,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -27,8 +27,7 @@ namespace {
 
 [[noreturn]] void fehler(const char* was, std::string_view text)
 {
-    std::fprintf(stderr, "%s: \"%.*s\"\n", was, static_cast<int>(std::min<std::size_t>(text.size(), 200)),
-                 text.data());
+    std::fprintf(stderr, "%s: \"%.*s\"\n", was, static_cast<int>(std::min<std::size_t>(text.size(), 200)), text.data());
     std::abort();
 }
 
