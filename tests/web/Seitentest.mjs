@@ -315,8 +315,11 @@ async function sprache(browser, motor, adresse, code, komma) {
   await bereit(seite, adresse);
   await seite.click('#bericht');
   await seite.waitForSelector('#berichtsdialog[open]');
-  assert.deepEqual(await seite.$$eval('#berichtsdialog input', (e) => e.map((f) => [f.id, f.value])),
-                   [['projekt', ''], ['ort', ''], ['bauteil', ''], ['bearbeiter', 'DI Erika Muster'], ['revision', '']]);
+  // Of the entries only the Bearbeiter is kept, whatever fields the title
+  // block has.
+  assert.deepEqual(await seite.$$eval('#berichtsdialog input, #berichtsdialog textarea',
+                                      (e) => e.filter((f) => f.value !== '').map((f) => [f.id, f.value])),
+                   [['bearbeiter', 'DI Erika Muster']]);
   // The window's defaults with the same title block: the comparison case of
   // one page, downloaded as the first.
   for (const [feld, text] of eintraege.filter(([feld]) => feld !== 'bearbeiter'))
