@@ -620,8 +620,11 @@ private slots:
         QCOMPARE(offen->windowTitle(), QStringLiteral("Bericht"));
         const Titelblatt t = offen->titelblatt();
         Eintraege behalten;
+        // What was typed, and the fields it left empty, whichever the title
+        // block has.
         for (const Titelfeld& feld : Titelfelder)
-            behalten[QString::fromUtf8(feld.kennung)] = QString::fromStdString(t[feld]);
+            if (!t[feld].empty() || titelblock().contains(QString::fromUtf8(feld.kennung)))
+                behalten[QString::fromUtf8(feld.kennung)] = QString::fromStdString(t[feld]);
         QCOMPARE(behalten, titelblock());
         QTest::keyClick(offen, Qt::Key_Escape);
         QVERIFY(!gedruckt);

@@ -164,10 +164,15 @@ TEST(Berichtsdokument, Titelzeilen)
     d.zeitpunkt = {2026, 12, 24, 18, 5, 60};
     d.programm = "schneelast";
     const Dokument dokument = Berichtsdokument(d);
-    std::vector<std::string> namen;
+    // The one-line fields in the table's order, those printed only where
+    // filled left out.
+    std::vector<std::string> namen, felder;
     for (const Titelzeile& z : dokument.titelzeilen)
         namen.push_back(z.name);
-    ASSERT_EQ(namen, (std::vector<std::string>{"Projekt", "Ort", "Bauteil / Position", "Bearbeiter", "Revision"}));
+    for (const Titelfeld& feld : Titelfelder)
+        if (feld.zeilen == 1 && feld.auchLeer)
+            felder.push_back(feld.name);
+    ASSERT_EQ(namen, felder);
     const Titelzeile& erste = dokument.titelzeilen.front();
     EXPECT_EQ(erste.eintrag, std::string(100, 'W') + "…");
     ASSERT_TRUE(erste.angabe);

@@ -50,8 +50,8 @@ class TitelfeldTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // Between the Revision and the Bemerkung, as the table has it, with its
-    // key marked, and what is typed comes back under the field.
+    // In the table's place, with its key marked, and what is typed comes
+    // back under the field.
     void imDialog()
     {
         Berichtsdialog dialog(Titelblatt(), nullptr);
@@ -65,11 +65,13 @@ private slots:
         const auto* beschriftung = qobject_cast<QLabel*>(formular->itemAt(reihe, QFormLayout::LabelRole)->widget());
         QVERIFY(beschriftung);
         QCOMPARE(beschriftung->text(), QStringLiteral("Prüf&vermerk:"));
-        QStringList reihenfolge;
+        QStringList reihenfolge, tafel;
         for (const QLineEdit* feld : dialog.findChildren<QLineEdit*>())
             reihenfolge << feld->objectName();
-        QCOMPARE(reihenfolge.indexOf(QStringLiteral("Pruefvermerk")),
-                 reihenfolge.indexOf(QStringLiteral("Revision")) + 1);
+        for (const Titelfeld& feld : Titelfelder)
+            if (feld.zeilen == 1)
+                tafel << QString::fromUtf8(feld.kennung);
+        QCOMPARE(reihenfolge, tafel);
         // Qt Test types ASCII only.
         QTest::keyClicks(zeile, QStringLiteral("Statik Nord, 3.1."));
         QCOMPARE(QString::fromStdString(dialog.titelblatt()[prueffeld]), QStringLiteral("Statik Nord, 3.1."));
