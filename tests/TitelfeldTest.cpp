@@ -91,8 +91,18 @@ private slots:
         QVERIFY(html.find(">geprüft, Statik Nord</td>") != std::string::npos);
     }
 
-    // A field left empty adds no page to the default case's one.
-    void leerOhneSeite() { QCOMPARE(Berichtssatz(Berichtsdokument(fall(""))).seiten.size(), std::size_t(1)); }
+    // A field left empty adds no page to the default case's one, with every
+    // other field filled in. A field that the sheet prints empty too takes
+    // a row on every sheet: where that pushes this case onto a second
+    // page, here is where it shows.
+    void leerOhneSeite()
+    {
+        const Dokument dokument = Berichtsdokument(fall(""));
+        for (const Titelzeile& z : dokument.titelzeilen)
+            QVERIFY(z.name != prueffeld.name);
+        QVERIFY2(Berichtssatz(dokument).seiten.size() == 1,
+                 "Der Standardfall mit ausgefülltem Schriftkopf hat nicht mehr eine Seite.");
+    }
 
     // The page's dialog, written from the table at build time, has the
     // field in the table's place, and what it hands over, entry by entry in
