@@ -94,7 +94,7 @@ std::string ohneSchrift(std::string_view eintrag)
     for (std::size_t i = 0; i < welche.size(); ++i) {
         if (i > 0)
             text += ' ';
-        text += Html(Zitat(welche[i]));
+        text += Zitat(welche[i]);
     }
     text += mehr ? " …" : "";
     text += "), die das Blatt als leere Kästchen zeigt.";
