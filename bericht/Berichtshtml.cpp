@@ -23,11 +23,22 @@ std::string ungebrochen(std::string text)
 // style, and closes before a line break.
 std::string html(const Text& text, bool formel = false)
 {
+    struct Element {
+        std::string_view name;
+        std::string_view anfang;
+        bool operator==(const Element&) const = default;
+    };
+    static constexpr Element klein{"small", "<small>"}, fett{"b", "<b>"}, tief{"sub", "<sub>"}, hoch{"sup", "<sup>"},
+        nummer{"span", "<span class=\"nummer\">"};
     std::string h;
-    std::vector<std::string_view> offen;
+    std::vector<Element> offen;
+    // Appended piece by piece: GCC 12 at -O3 sees an overlap in
+    // "</" + std::string&& that is none (-Wrestrict).
     const auto bis = [&](std::size_t tiefe) {
         while (offen.size() > tiefe) {
-            h += "</" + std::string(offen.back()) + ">";
+            h += "</";
+            h += offen.back().name;
+            h += '>';
             offen.pop_back();
         }
     };
@@ -37,21 +48,21 @@ std::string html(const Text& text, bool formel = false)
             h += "<br>";
             continue;
         }
-        std::vector<std::string_view> stil;
+        std::vector<Element> stil;
         if (l.klein)
-            stil.push_back("small");
+            stil.push_back(klein);
         if (l.fett)
-            stil.push_back("b");
+            stil.push_back(fett);
         if (l.lage != Lauf::Lage::grund)
-            stil.push_back(l.lage == Lauf::Lage::tief ? "sub" : "sup");
+            stil.push_back(l.lage == Lauf::Lage::tief ? tief : hoch);
         if (l.ungetrennt)
-            stil.push_back("span");
+            stil.push_back(nummer);
         std::size_t gleich = 0;
         while (gleich < offen.size() && gleich < stil.size() && offen[gleich] == stil[gleich])
             ++gleich;
         bis(gleich);
         for (std::size_t k = gleich; k < stil.size(); ++k) {
-            h += stil[k] == "span" ? std::string("<span class=\"nummer\">") : "<" + std::string(stil[k]) + ">";
+            h += stil[k].anfang;
             offen.push_back(stil[k]);
         }
         h += formel ? ungebrochen(Html(l.text)) : Html(l.text);

@@ -40,7 +40,9 @@ Dokument mitWarnungen(const Berichtsinhalt& d, int punkte)
     Kasten::Liste liste;
     for (int i = 1; i <= punkte; ++i)
         liste.punkte.push_back("Warnung " + std::to_string(i) + ": ein Wert, den kein wirkliches Dach hat.");
-    dokument.koerper.insert(dokument.koerper.begin(), {Kasten{"Achtung", {liste}}});
+    std::vector<Block> koerper{{Kasten{"Achtung", {liste}}}};
+    koerper.insert(koerper.end(), dokument.koerper.begin(), dokument.koerper.end());
+    dokument.koerper = std::move(koerper);
     return dokument;
 }
 
