@@ -15,7 +15,8 @@
 // body onto further pages if need be, up to `zeilen` lines of `zeichen`.
 // A field `auchLeer` stands on the sheet where it is empty too, as a line
 // to fill in by hand; another only where it has an entry, so that it makes
-// no report longer where unused.
+// no report longer where unused. A field `jePosition` belongs to each
+// position of a project; the others to the project as a whole.
 struct Titelfeld {
     const char* name;
     const char* kennung;
@@ -23,20 +24,21 @@ struct Titelfeld {
     std::size_t zeichen;
     std::size_t zeilen; // 1 for a one-line entry
     bool auchLeer;
+    bool jePosition;
 };
 
 inline constexpr std::array Titelfelder{
-    Titelfeld{"Projekt", "Projekt", 'P', 100, 1, true},
-    Titelfeld{"Ort", "Ort", 'O', 100, 1, true},
-    Titelfeld{"Bauteil / Position", "Bauteil", 'i', 100, 1, true},
-    Titelfeld{"Bearbeiter", "Bearbeiter", 'e', 100, 1, true},
-    Titelfeld{"Revision", "Revision", 'R', 100, 1, true},
+    Titelfeld{"Projekt", "Projekt", 'P', 100, 1, true, false},
+    Titelfeld{"Ort", "Ort", 'O', 100, 1, true, false},
+    Titelfeld{"Bauteil / Position", "Bauteil", 'i', 100, 1, true, true},
+    Titelfeld{"Bearbeiter", "Bearbeiter", 'e', 100, 1, true, false},
+    Titelfeld{"Revision", "Revision", 'R', 100, 1, true, false},
 #ifdef SCHNEELAST_PRUEFFELD
     // A field that only the tests' build has, which shows that one row here
     // is all that a new field needs.
-    Titelfeld{"Prüfvermerk", "Pruefvermerk", 'v', 100, 1, false},
+    Titelfeld{"Prüfvermerk", "Pruefvermerk", 'v', 100, 1, false, false},
 #endif
-    Titelfeld{"Bemerkung", "Bemerkung", 'm', 500, 60, false},
+    Titelfeld{"Bemerkung", "Bemerkung", 'm', 500, 60, false, false},
 };
 
 // A field by its kennung; a name not in the table does not compile.
@@ -58,6 +60,7 @@ class Titelblatt {
 public:
     std::string& operator[](const Titelfeld& feld) { return eintraege_[nummer(feld)]; }
     const std::string& operator[](const Titelfeld& feld) const { return eintraege_[nummer(feld)]; }
+    bool operator==(const Titelblatt&) const = default;
 
 private:
     static std::size_t nummer(const Titelfeld& feld) { return static_cast<std::size_t>(&feld - Titelfelder.data()); }

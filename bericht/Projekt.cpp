@@ -1,0 +1,16 @@
+#include "Projekt.h"
+
+#include "Berichtsfall.h"
+
+Berichtsinhalt Positionsfall(const Projekt& projekt, const Position& position, std::string_view dezimaltrenner)
+{
+    Berichtsinhalt inhalt = Berichtsfall(position.zone, position.hoehe, position.dach, position.neigung, dezimaltrenner);
+    inhalt.zoneGetippt = position.zoneText;
+    inhalt.dachGetippt = position.dachText;
+    for (const Titelfeld& feld : Titelfelder)
+        inhalt.titel[feld] = feld.jePosition ? position.titel[feld] : projekt.titel[feld];
+    // A position's sheet carries its own remark; the project's stands once,
+    // at the head of the project's report.
+    inhalt.titel[Feld("Bemerkung")] = position.bemerkung;
+    return inhalt;
+}
