@@ -9,14 +9,15 @@ pakete_preflight="libpdfbox2-java default-jre-headless libactivation-java libjax
 # dpkg-dev and file serve the package target (cmake --build build --target
 # package), which a user may run after ./run.sh. fontTools cuts the report's
 # fonts; xz-utils, bzip2 and patch unpack and patch Debian's sources of
-# libharu and zlib (bauen.sh: debian_quellen).
-pakete_bauen="cmake g++ ninja-build pkgconf qt6-base-dev qt6-translations-l10n fonts-liberation python3-fonttools zlib1g-dev xz-utils bzip2 patch dpkg-dev file"
+# libharu and zlib (bauen.sh: debian_quellen). nlohmann-json reads and
+# writes project files, header-only, in every build.
+pakete_bauen="cmake g++ ninja-build pkgconf qt6-base-dev qt6-translations-l10n fonts-liberation python3-fonttools zlib1g-dev xz-utils bzip2 patch dpkg-dev file nlohmann-json3-dev"
 pakete_test="libgtest-dev libbenchmark-dev locales xvfb xauth xdotool desktop-file-utils appstream time lintian poppler-utils qpdf $pakete_preflight"
 # What tests/frischesdebian.sh needs on this machine.
 pakete_frisch="debootstrap git xvfb openbox wmctrl xdotool"
 # What windows.sh needs: MinGW, Wine, NSIS, Debian's Qt sources (dpkg-dev),
 # GoogleTest's sources, poppler to read the report, Preflight to validate it.
-pakete_windows="g++-mingw-w64-x86-64-posix wine wine64 nsis dpkg-dev googletest xvfb xdotool wmctrl openbox poppler-utils $pakete_preflight"
+pakete_windows="g++-mingw-w64-x86-64-posix nlohmann-json3-dev wine wine64 nsis dpkg-dev googletest xvfb xdotool wmctrl openbox poppler-utils $pakete_preflight"
 # What tools/formatieren.sh needs: the clang-format whose output the code
 # follows. Its major versions break lines differently, so it is 14, Debian
 # 12's, on every release; where a release has none (Debian 13), the check is
@@ -28,7 +29,7 @@ pakete_orca="orca at-spi2-core dbus xvfb xdotool"
 # FuzzedDataProvider for the fuzzer's checks; GoogleTest's sources; Node.js
 # for the core tests; fontTools for the font's subset; Liberation Sans;
 # brotli for the compressed copies.
-pakete_webbau="emscripten libclang-rt-dev googletest nodejs python3-fonttools fonts-liberation brotli"
+pakete_webbau="emscripten nlohmann-json3-dev libclang-rt-dev googletest nodejs python3-fonttools fonts-liberation brotli"
 # What web.sh needs to test the page on this machine: the three browser
 # engines (WebKitGTK's on Xvfb), poppler to read the printed report,
 # Preflight to validate it.

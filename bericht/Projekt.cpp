@@ -4,7 +4,8 @@
 
 Berichtsinhalt Positionsfall(const Projekt& projekt, const Position& position, std::string_view dezimaltrenner)
 {
-    Berichtsinhalt inhalt = Berichtsfall(position.zone, position.hoehe, position.dach, position.neigung, dezimaltrenner);
+    Berichtsinhalt inhalt = Berichtsfall(position.zone, position.hoehe, position.dach, position.neigung,
+                                         dezimaltrenner);
     inhalt.zoneGetippt = position.zoneText;
     inhalt.dachGetippt = position.dachText;
     for (const Titelfeld& feld : Titelfelder)

@@ -6,8 +6,8 @@ set -euo pipefail
 . "$(dirname "$0")/../setup.sh"
 hilfe "$@" <<'EOF'
 Aufruf: tests/fuzz.sh [Sekunden]
-Baut den Fuzzer mit clang in build-fuzz/ und lässt ihn so viele Sekunden
-laufen (60). Ein Fund bleibt als crash-* im aktuellen Ordner. Installiert
+Baut die Fuzzer mit clang in build-fuzz/ und lässt den der Rechnung so
+viele Sekunden laufen (60), den der Projektdatei halb so lange. Ein Fund bleibt als crash-* im aktuellen Ordner. Installiert
 clang und dessen Sanitizer-Laufzeit.
 EOF
 cd "$(dirname "$0")/.."
@@ -18,3 +18,9 @@ korpus=$(mktemp -d)
 trap 'rm -rf "$korpus"' EXIT
 build-fuzz/tests/fuzz/RechnenFuzzer -max_total_time="${1:-60}" -max_len=4096 -print_final_stats=1 \
     "$korpus" tests/fuzz/korpus
+# The project file's reader, half as long, from a file as the program writes
+# one.
+projektkorpus=$(mktemp -d)
+trap 'rm -rf "$korpus" "$projektkorpus"' EXIT
+build-fuzz/tests/fuzz/ProjektdateiFuzzer -max_total_time="$(( (${1:-60} + 1) / 2 ))" -max_len=8192 \
+    -print_final_stats=1 "$projektkorpus" tests/fuzz/projektkorpus
