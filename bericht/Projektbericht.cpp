@@ -42,7 +42,7 @@ Sperrvermerk gesperrt(const std::vector<std::size_t>& nummern)
 
 // The summary's columns: the values as each position's sheet prints them,
 // their units in the head.
-const std::vector<double> spalten{0.05, 0, 0.10, 0.08, 0.12, 0.05, 0.08, 0.08, 0.08, 0.08, 0.03};
+const std::vector<double> spalten{0.06, 0, 0.10, 0.08, 0.12, 0.05, 0.08, 0.08, 0.08, 0.08, 0.03};
 
 std::vector<Text> kopfzeile()
 {

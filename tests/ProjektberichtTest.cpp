@@ -1,10 +1,10 @@
 #include "Berichtsdatei.h"
 #include "Berichtshtml.h"
 #include "Berichtsseiten.h"
-#include "Projekt.h"
-#include "Projektbericht.h"
 #include "Dachform.h"
 #include "Lastzone.h"
+#include "Projekt.h"
+#include "Projektbericht.h"
 
 #include <gtest/gtest.h>
 
@@ -98,8 +98,9 @@ TEST_P(Uebersicht, SagtWasDasBlattUndDasFensterSagen)
     // The window's lines, as Positionsfall gives them with the comma.
     EXPECT_EQ(inhalt.zeile4, "Schneeregellast = " + zelle(6) + "  kN/m²");
     if (inhalt.weg.dach)
-        EXPECT_EQ(inhalt.zeile5, "nominelle Schneelast = " + zelle(7) + "  kN/m²"
-                                     + (w.mu2s0.empty() ? "" : "   bzw.   " + zelle(8) + "  kN/m²"));
+        EXPECT_EQ(inhalt.zeile5,
+                  "nominelle Schneelast = " + zelle(7) + "  kN/m²"
+                      + (w.mu2s0.empty() ? "" : "   bzw.   " + zelle(8) + "  kN/m²"));
     else
         EXPECT_EQ(zelle(7), "–");
     // The sheet: its inputs, its bold values and its largest load.
@@ -160,17 +161,16 @@ TEST_P(Uebersicht, SagtWasDasBlattUndDasFensterSagen)
     EXPECT_EQ(teil, erwartet);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Projektbericht, Uebersicht,
-    testing::Values(Uebersichtsfall{"Satteldach", position("Pos. 4.2 Sparren", 1, "450", 1, "30")},
-                    Uebersichtsfall{"PultdachFlach", position("Garage", 0, "200", 0, "3")},
-                    Uebersichtsfall{"CSternUeber700", position("Gaube", 3, "720", 2, "20")},
-                    Uebersichtsfall{"Sheddach", position("Halle", 2, "1200", 3, "45")},
-                    Uebersichtsfall{"OhneDachform", position("Vordach", 4, "900", -1, "10")},
-                    Uebersichtsfall{"OhneLastzone", position("Anbau", -1, "450", 1, "30")},
-                    Uebersichtsfall{"Fehlgelesen", position("Pos. 7", 1, "1.234", 1, "30,5")},
-                    Uebersichtsfall{"KeinWirklichesDach", position("Turm", 1, "5000", 1, "30")}),
-    [](const testing::TestParamInfo<Uebersichtsfall>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Projektbericht, Uebersicht,
+                         testing::Values(Uebersichtsfall{"Satteldach", position("Pos. 4.2 Sparren", 1, "450", 1, "30")},
+                                         Uebersichtsfall{"PultdachFlach", position("Garage", 0, "200", 0, "3")},
+                                         Uebersichtsfall{"CSternUeber700", position("Gaube", 3, "720", 2, "20")},
+                                         Uebersichtsfall{"Sheddach", position("Halle", 2, "1200", 3, "45")},
+                                         Uebersichtsfall{"OhneDachform", position("Vordach", 4, "900", -1, "10")},
+                                         Uebersichtsfall{"OhneLastzone", position("Anbau", -1, "450", 1, "30")},
+                                         Uebersichtsfall{"Fehlgelesen", position("Pos. 7", 1, "1.234", 1, "30,5")},
+                                         Uebersichtsfall{"KeinWirklichesDach", position("Turm", 1, "5000", 1, "30")}),
+                         [](const testing::TestParamInfo<Uebersichtsfall>& info) { return info.param.name; });
 
 // Projects of a few positions and of many: "Seite k von n" counts every page
 // of the file, each page names itself once, and the head of a position's
@@ -187,7 +187,7 @@ TEST_P(Seitenzahlen, UeberDieGanzeDatei)
     const Berichtsseiten satz = Berichtssatz(dokument);
     // The page's sheet: the summary's head row and each part's heading.
     const std::string html = Berichtshtml(dokument);
-    EXPECT_NE(html.find("<thead><tr><th width=\"5%\">Pos.</th>"), std::string::npos);
+    EXPECT_NE(html.find("<thead><tr><th width=\"6%\">Pos.</th>"), std::string::npos);
     EXPECT_NE(html.find("<h2 class=\"teil\">Position " + std::to_string(GetParam()) + ": Sparren "
                         + std::to_string(GetParam()) + "</h2>"),
               std::string::npos);
@@ -206,7 +206,8 @@ TEST_P(Seitenzahlen, UeberDieGanzeDatei)
         EXPECT_EQ(nummern, 1u);
         // The part's heading, and the head above it names the project and
         // the part.
-        const std::string teil = "\nPosition " + std::to_string(naechste) + ": Sparren " + std::to_string(naechste) + "\n";
+        const std::string teil = "\nPosition " + std::to_string(naechste) + ": Sparren " + std::to_string(naechste)
+            + "\n";
         if (const std::size_t ueberschrift = texte.rfind(teil); ueberschrift != std::string::npos && k > 0) {
             EXPECT_LT(texte.find("\nWohnhaus Berger" + teil), ueberschrift) << texte;
             ++naechste;
@@ -253,17 +254,18 @@ TEST_P(Unterschrift, EinmalAmEndeOderNirgends)
 
 INSTANTIATE_TEST_SUITE_P(
     Projektbericht, Unterschrift,
-    testing::Values(Unterschriftfall{"AlleWirklich", {"450", "1200", "300"}, ""},
-                    Unterschriftfall{"EineNicht", {"450", "5000", "300"},
-                                     "Das Blatt der Position 2 ist es nicht (siehe dort)."},
-                    Unterschriftfall{"DreiNicht",
-                                     {"5000", "450", "1e400", "-800"},
-                                     "Die Blätter der Positionen 1, 3 und 4 sind es nicht (siehe dort)."}),
+    testing::Values(
+        Unterschriftfall{"AlleWirklich", {"450", "1200", "300"}, ""},
+        Unterschriftfall{"EineNicht", {"450", "5000", "300"}, "Das Blatt der Position 2 ist es nicht (siehe dort)."},
+        Unterschriftfall{"DreiNicht",
+                         {"5000", "450", "1e400", "-800"},
+                         "Die Blätter der Positionen 1, 3 und 4 sind es nicht (siehe dort)."}),
     [](const testing::TestParamInfo<Unterschriftfall>& info) { return info.param.name; });
 
 // The file of three positions, and where SCHNEELAST_PROJEKTARCHIV names a
 // folder, left there for PDFBox Preflight and qpdf (ctest's
-// Preflight-Projekt); one of a hundred positions is whole too.
+// Preflight-Projekt); one of a hundred positions is whole too, and stays out
+// of the folder, where Preflight would take seconds over its pages.
 class Datei : public testing::TestWithParam<std::size_t> {};
 
 TEST_P(Datei, IstGanzMitIhrenMetadaten)
@@ -282,7 +284,8 @@ TEST_P(Datei, IstGanzMitIhrenMetadaten)
     EXPECT_EQ(Projekttitel(p), titel);
     EXPECT_NE(datei.find("<rdf:li xml:lang=\"x-default\">" + titel + "</rdf:li>"), std::string::npos);
     EXPECT_NE(datei.find("<rdf:li>DI Maria Huber</rdf:li>"), std::string::npos);
-    if (const char* ordner = std::getenv("SCHNEELAST_PROJEKTARCHIV")) {
+    const char* ordner = std::getenv("SCHNEELAST_PROJEKTARCHIV");
+    if (ordner && GetParam() == 3) {
         std::filesystem::create_directories(ordner);
         std::ofstream(std::filesystem::path(ordner) / ("Projekt-" + std::to_string(GetParam()) + ".pdf"),
                       std::ios::binary)
