@@ -1,7 +1,7 @@
 // A keystroke in the altitude field through to both result labels, offscreen,
 // next to the same keystrokes in a bare field that runs no calculation; and
-// the calculation report as PDF, of the defaults and of the worst case, next
-// to a bare one-line PDF.
+// the calculation report as PDF, of the defaults, of the worst case and of a
+// project of a hundred positions, next to a bare one-line PDF.
 
 #include "Anwendung.h"
 #include "Bericht.h"
@@ -9,6 +9,7 @@
 #include "Fenstermasse.h"
 #include "Form1.h"
 #include "Programmname.h"
+#include "Projektbericht.h"
 #include "Satzschrift.h"
 
 #include <QLineEdit>
@@ -81,6 +82,26 @@ void Bericht_Schlimmstenfalls(benchmark::State& state)
         benchmark::DoNotOptimize(BerichtPdf(daten));
 }
 BENCHMARK(Bericht_Schlimmstenfalls)->Unit(benchmark::kMillisecond);
+
+// A project's report of a hundred positions, the roof types in turn: at
+// most a hundred times the defaults' report above.
+void Bericht_Projekt100(benchmark::State& state)
+{
+    const Berichtsinhalt vorlage = bericht(1, "450", 0, "0");
+    Projekt projekt;
+    projekt.titel = vorlage.titel;
+    for (int i = 0; i < 100; ++i) {
+        Position p;
+        p.titel[Feld("Bauteil")] = "Pos. " + std::to_string(i + 1) + " Sparren";
+        p.dach = i % 4;
+        p.dachText = dachformEintraege[static_cast<std::size_t>(p.dach)];
+        p.neigung = std::to_string(5 + i % 50);
+        projekt.positionen.push_back(p);
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Projektberichtsdatei(projekt, vorlage.zeitpunkt, vorlage.programm));
+}
+BENCHMARK(Bericht_Projekt100)->Unit(benchmark::kMillisecond);
 
 // The yardsticks: one line of text in a PDF from the same library with the
 // same set-up (compression, the UTF-8 encoder, the report's faces embedded),

@@ -96,7 +96,13 @@ std::string Metadatentext(const std::string& text)
 
 std::string Berichtsdatei(const Berichtsinhalt& d)
 {
-    const Berichtsseiten satz = Berichtssatz(Berichtsdokument(d));
+    return Berichtsdatei(Berichtsdokument(d), d.titel[Feld("Bearbeiter")], d.programm, d.zeitpunkt);
+}
+
+std::string Berichtsdatei(const Dokument& bericht, const std::string& bearbeiterfeld, const std::string& programmname,
+                          const Zeitpunkt& z)
+{
+    const Berichtsseiten satz = Berichtssatz(bericht);
     HPDF_STATUS status = 0;
     const std::unique_ptr<std::remove_pointer_t<HPDF_Doc>, Freigabe> dokument(HPDF_New(fehler, &status));
     HPDF_Doc pdf = dokument.get();
@@ -179,14 +185,14 @@ std::string Berichtsdatei(const Berichtsinhalt& d)
 
     // The metadata, in the document information and, word for word, in the
     // XMP that PDF/A asks for; libharu's own XMP escapes nothing.
-    const std::string titel = Metadatentext(Berichtstitel(d));
+    const std::string titel = Metadatentext(bericht.name);
     // The Author is the Bearbeiter, or none: the program is the creator,
     // and no author of the calculation. A line break would stand in the
     // document information as typed and in the XMP as a line feed, which
     // XML makes of every carriage return; PDF/A asks both to be the same.
-    const std::string bearbeiter = Metadatentext(Einzeilig(Anfang(d.titel[Feld("Bearbeiter")], 1000)));
+    const std::string bearbeiter = Metadatentext(Einzeilig(Anfang(bearbeiterfeld, 1000)));
     const std::string autor = bearbeiter.find_first_not_of(" \t") == std::string::npos ? std::string() : bearbeiter;
-    const std::string programm = Metadatentext(d.programm);
+    const std::string programm = Metadatentext(programmname);
     const std::string hersteller = std::string("libHaru ") + HPDF_GetVersion();
     HPDF_SetInfoAttr(pdf, HPDF_INFO_TITLE, titel.c_str());
     if (!autor.empty())
@@ -194,7 +200,6 @@ std::string Berichtsdatei(const Berichtsinhalt& d)
     HPDF_SetInfoAttr(pdf, HPDF_INFO_CREATOR, programm.c_str());
     HPDF_SetInfoAttr(pdf, HPDF_INFO_PRODUCER, hersteller.c_str());
     // A report without a time (one made in a test) has no dates.
-    const Zeitpunkt& z = d.zeitpunkt;
     const bool datiert = z.monat >= 1 && z.monat <= 12 && z.tag >= 1 && z.tag <= 31;
     if (datiert) {
         const int v = std::abs(z.versatz);

@@ -13,6 +13,12 @@
 // written. Empty where the library failed.
 std::string Berichtsdatei(const Berichtsinhalt& inhalt);
 
+// Any report's document so, a case's or a project's: its name the title,
+// the Bearbeiter's entry the author.
+struct Dokument;
+std::string Berichtsdatei(const Dokument& dokument, const std::string& bearbeiter, const std::string& programm,
+                          const Zeitpunkt& zeitpunkt);
+
 // A text as the metadata take it: XML 1.0 has no control characters but
 // tab and line breaks, no lone surrogates, no U+FFFE or U+FFFF. Word's
 // non-breaking hyphen U+001E becomes a hyphen; whatever else XML lacks is

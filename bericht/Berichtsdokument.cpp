@@ -336,6 +336,15 @@ std::vector<Lastfall> lastfaelle(const Berichtsinhalt& d, const Rechenkette& k)
              {{0, mu2}, {1, mu1}}}};
 }
 
+double groessteLast(const std::vector<Lastfall>& faelle)
+{
+    double groesste = -1;
+    for (const Lastfall& l : faelle)
+        for (const Lastfall::Teil& t : l.teile)
+            groesste = std::max({groesste, t.links, t.rechts});
+    return groesste;
+}
+
 // The load cases with their loads and sketches, and the largest load on the
 // roof; which case governs a member is left to the engineer.
 void lastfallteil(Koerper& b, const Berichtsinhalt& d, const Formeltext& f, const Rechenkette& k)
@@ -344,12 +353,9 @@ void lastfallteil(Koerper& b, const Berichtsinhalt& d, const Formeltext& f, cons
     if (faelle.empty())
         return;
     b.ueberschrift("Lastfälle");
-    double groesste = -1;
-    for (const Lastfall& l : faelle) {
+    for (const Lastfall& l : faelle)
         b.absatz(l.satz);
-        for (const Lastfall::Teil& t : l.teile)
-            groesste = std::max({groesste, t.links, t.rechts});
-    }
+    const double groesste = groessteLast(faelle);
     Skizzen skizzen;
     for (const Lastfall& l : faelle)
         skizzen.skizzen.push_back({l, d.weg.dach->dach, d.weg.dach->alpha});
@@ -476,24 +482,25 @@ static_assert(bemerkungsfeld.zeilen > 1);
 
 void bemerkung(Koerper& b, const Titelblatt& t)
 {
-    const std::vector<std::string> zeilen = Bemerkungszeilen(t[bemerkungsfeld]);
-    if (zeilen.empty())
+    const Text text = Bemerkungstext(t);
+    if (text.empty())
         return;
-    Text text;
-    for (std::size_t i = 0; i < zeilen.size() && i < bemerkungsfeld.zeilen; ++i)
-        text += (i ? Text::umbruch() : Text()) + Abgekuerzt(zeilen[i], bemerkungsfeld.zeichen);
-    if (zeilen.size() > bemerkungsfeld.zeilen)
-        text += Text::umbruch() + "…";
     b.ueberschrift(bemerkungsfeld.name);
     b.absatz(text);
 }
 
-// A sheet that describes no real roof is not to be signed: in place of the
-// two signature fields, one sentence that says so and why. Inputs that were
+// A sheet that describes no real roof is not to be signed. Inputs that were
 // only read otherwise than typed still give a real roof, and are signed.
+bool unterschreibbar(const Berichtsinhalt& d, const Warnungen& w)
+{
+    return w.bereich.empty() && !unendlich(d);
+}
+
+// In place of the two signature fields on a sheet not to be signed, one
+// sentence that says so and why.
 void unterschriften(Koerper& b, const Berichtsinhalt& d, const Warnungen& w)
 {
-    if (!w.bereich.empty() || unendlich(d)) {
+    if (!unterschreibbar(d, w)) {
         b.dazu(Sperrvermerk{"Dieses Blatt ist weder zu prüfen noch zu unterschreiben.",
                             !w.bereich.empty()
                                 ? "Es rechnet mit Werten, die kein wirkliches Dach in Österreich hat (siehe „Achtung“)."
@@ -503,8 +510,9 @@ void unterschriften(Koerper& b, const Berichtsinhalt& d, const Warnungen& w)
     b.dazu(Unterschriften{{"Aufgestellt", "Geprüft"}, {"Ort, Datum:", "Unterschrift:"}});
 }
 
-// The title block's own entries, beside the fields the user fills in.
-std::vector<Titelangabe> titelangaben(const Berichtsinhalt& d)
+// The case in a few words, for the title block: "Lastzone B, 450 m;
+// Satteldach, 30°".
+std::string kurzfall(const Berichtsinhalt& d)
 {
     const Formeltext f(berichtstrenner);
     std::vector<std::string> kurz;
@@ -515,27 +523,7 @@ std::vector<Titelangabe> titelangaben(const Berichtsinhalt& d)
     std::string fall;
     for (const std::string& teil : kurz)
         fall += (fall.empty() ? "" : "; ") + teil;
-    return {{"Datum", Berichtsdatum(d.zeitpunkt)},
-            {"Norm", "ÖNORM B 4013, Ausgabe 1983"},
-            {"Programm", d.programm},
-            {"Fall", fall}};
-}
-
-// The one-line fields on the left, the sheet's own entries on the right,
-// row by row.
-std::vector<Titelzeile> titelzeilen(const Berichtsinhalt& d)
-{
-    const std::vector<Titelangabe> rechts = titelangaben(d);
-    std::vector<Titelzeile> zeilen;
-    for (const Titelfeld& feld : Titelfelder) {
-        if (feld.zeilen != 1 || (!feld.auchLeer && d.titel[feld].empty()))
-            continue;
-        Titelzeile z{feld.name, Abgekuerzt(d.titel[feld], feld.zeichen), std::nullopt};
-        if (zeilen.size() < rechts.size())
-            z.angabe = rechts[zeilen.size()];
-        zeilen.push_back(std::move(z));
-    }
-    return zeilen;
+    return fall;
 }
 
 std::string zweistellig(int n)
@@ -603,8 +591,75 @@ Dokument Berichtsdokument(const Berichtsinhalt& d)
     bemerkung(b, d.titel);
     b.ueberschrift("Unterschriften");
     unterschriften(b, d, w);
-    return {Berichtstitel(d),         "Schneelast nach ÖNORM B 4013", titelzeilen(d),       d.titel[Feld("Projekt")],
-            d.titel[Feld("Bauteil")], Berichtsdatum(d.zeitpunkt),     std::move(b.bloecke), d.adresse};
+    return {Berichtstitel(d),
+            "Schneelast nach ÖNORM B 4013",
+            Titelzeilen(d.titel, Titelangaben(d.zeitpunkt, d.programm, kurzfall(d)), false),
+            d.titel[Feld("Projekt")],
+            d.titel[Feld("Bauteil")],
+            Berichtsdatum(d.zeitpunkt),
+            std::move(b.bloecke),
+            d.adresse};
+}
+
+Kennwerte Berichtskennwerte(const Berichtsinhalt& d)
+{
+    const Formeltext f(berichtstrenner);
+    const Rechenkette k = Kette(d);
+    const Warnungen w = Warnen(d);
+    Kennwerte werte;
+    if (d.weg.zone) {
+        werte.lastzone = zonenname(d.weg.zone->zone);
+        werte.hoehe = f.zahl(d.weg.zone->h);
+    }
+    // The ground snow load as its section prints it, with a zone or kept
+    // from the last pass that had one.
+    werte.s0 = f.last(d.werte.s0);
+    if (d.weg.dach) {
+        const Dachschritt& dach = *d.weg.dach;
+        werte.dachform = einzahl(dach.dach);
+        werte.neigung = f.zahl(dach.alpha);
+        werte.mu1s0 = f.last(d.werte.s);
+        if (k.mu2s0)
+            werte.mu2s0 = f.last(*dach.mu2s0);
+    }
+    if (const std::vector<Lastfall> faelle = lastfaelle(d, k); !faelle.empty())
+        werte.groessteLast = f.last(groessteLast(faelle));
+    werte.achtung = !w.leer();
+    werte.unterschreibbar = unterschreibbar(d, w);
+    return werte;
+}
+
+std::vector<Titelangabe> Titelangaben(const Zeitpunkt& zeitpunkt, const std::string& programm, const std::string& fall)
+{
+    return {{"Datum", Berichtsdatum(zeitpunkt)},
+            {"Norm", "ÖNORM B 4013, Ausgabe 1983"},
+            {"Programm", programm},
+            {"Fall", fall}};
+}
+
+std::vector<Titelzeile> Titelzeilen(const Titelblatt& titel, const std::vector<Titelangabe>& rechts, bool nurProjekt)
+{
+    std::vector<Titelzeile> zeilen;
+    for (const Titelfeld& feld : Titelfelder) {
+        if (feld.zeilen != 1 || (!feld.auchLeer && titel[feld].empty()) || (nurProjekt && feld.jePosition))
+            continue;
+        Titelzeile z{feld.name, Abgekuerzt(titel[feld], feld.zeichen), std::nullopt};
+        if (zeilen.size() < rechts.size())
+            z.angabe = rechts[zeilen.size()];
+        zeilen.push_back(std::move(z));
+    }
+    return zeilen;
+}
+
+Text Bemerkungstext(const Titelblatt& t)
+{
+    const std::vector<std::string> zeilen = Bemerkungszeilen(t[bemerkungsfeld]);
+    Text text;
+    for (std::size_t i = 0; i < zeilen.size() && i < bemerkungsfeld.zeilen; ++i)
+        text += (i ? Text::umbruch() : Text()) + Abgekuerzt(zeilen[i], bemerkungsfeld.zeichen);
+    if (zeilen.size() > bemerkungsfeld.zeilen)
+        text += Text::umbruch() + "…";
+    return text;
 }
 
 std::string Berichtsdatum(const Zeitpunkt& z)

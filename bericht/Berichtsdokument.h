@@ -14,9 +14,13 @@
 // HTML writer shows on the page's sheet, and what the tests read. It holds
 // words and structure; sizes, spacing and frames are the consumers' own.
 
-// A section's heading: "Eingaben", "Lastfälle".
+// A section's heading: "Eingaben", "Lastfälle". In a project's report, a
+// part's heading above a position's calculation: it begins a page, and the
+// head of the pages that follow names it.
 struct Ueberschrift {
+    enum class Stufe { abschnitt, teil };
     std::string text;
+    Stufe stufe = Stufe::abschnitt;
 };
 
 struct Absatz {
@@ -31,11 +35,14 @@ struct Absatz {
     Text text;
 };
 
-// A table without frame: the inputs, name beside value.
+// A table without frame: the inputs, name beside value. Or, `kopf`, a
+// table framed cell by cell whose first row names the columns, which every
+// page it flows on to repeats: a project's summary of its positions.
 struct Tabelle {
     // Each column's share of the width; 0 for the rest.
     std::vector<double> spalten;
     std::vector<std::vector<Text>> zeilen;
+    bool kopf = false;
 };
 
 // A framed box with its title ("Achtung") and its lists: each an
@@ -112,6 +119,34 @@ struct Dokument {
 };
 
 Dokument Berichtsdokument(const Berichtsinhalt& inhalt);
+
+// A case's values as its sheet prints them, with the decimal comma and
+// without their units, for a project's summary: each empty where the sheet
+// has none.
+struct Kennwerte {
+    std::string lastzone;
+    std::string hoehe;
+    std::string dachform;
+    std::string neigung;
+    std::string s0;
+    std::string mu1s0;
+    std::string mu2s0;
+    std::string groessteLast;
+    // Whether the sheet has the box "Achtung", and whether it is to be signed.
+    bool achtung = false;
+    bool unterschreibbar = true;
+};
+
+Kennwerte Berichtskennwerte(const Berichtsinhalt& inhalt);
+
+// The title block's rows: the one-line fields (without those of each
+// position, where `nurProjekt`) beside the sheet's own entries, the date,
+// the standard, the program and the case in a few words.
+std::vector<Titelangabe> Titelangaben(const Zeitpunkt& zeitpunkt, const std::string& programm, const std::string& fall);
+std::vector<Titelzeile> Titelzeilen(const Titelblatt& titel, const std::vector<Titelangabe>& angaben, bool nurProjekt);
+
+// The Bemerkung as the sheet prints it, cut to its room; empty where none.
+Text Bemerkungstext(const Titelblatt& titel);
 
 // The date and time of the report: "25.12.2026 14:05".
 std::string Berichtsdatum(const Zeitpunkt& zeitpunkt);

@@ -90,19 +90,31 @@ std::string absatz(const Absatz& a)
 }
 
 struct Schreiber {
-    std::string operator()(const Ueberschrift& u) const { return "<h2>" + Html(u.text) + "</h2>\n"; }
+    std::string operator()(const Ueberschrift& u) const
+    {
+        const char* anfang = u.stufe == Ueberschrift::Stufe::teil ? "<h2 class=\"teil\">" : "<h2>";
+        return anfang + Html(u.text) + "</h2>\n";
+    }
     std::string operator()(const Absatz& a) const { return absatz(a); }
     std::string operator()(const Tabelle& t) const
     {
-        std::string text = "<table cellspacing=\"0\" cellpadding=\"1\" width=\"100%\">\n";
-        for (const std::vector<Text>& zeile : t.zeilen) {
-            text += "<tr>";
+        std::string text = t.kopf ? "<table class=\"uebersicht\" border=\"1\" cellspacing=\"0\" cellpadding=\"2\" "
+                                    "width=\"100%\">\n"
+                                  : "<table cellspacing=\"0\" cellpadding=\"1\" width=\"100%\">\n";
+        for (std::size_t z = 0; z < t.zeilen.size(); ++z) {
+            const std::vector<Text>& zeile = t.zeilen[z];
+            // The head row as the columns' heads, which a printed page repeats.
+            const bool kopf = t.kopf && z == 0;
+            text += kopf ? "<thead><tr>" : "<tr>";
             for (std::size_t i = 0; i < zeile.size(); ++i) {
                 const double anteil = i < t.spalten.size() ? t.spalten[i] : 0;
-                text += anteil > 0 ? "<td width=\"" + std::to_string(std::lround(anteil * 100)) + "%\">" : "<td>";
-                text += html(zeile[i]) + "</td>";
+                const std::string zelle = kopf ? "th" : "td";
+                text += "<" + zelle;
+                if (anteil > 0)
+                    text += " width=\"" + std::to_string(std::lround(anteil * 100)) + "%\"";
+                text += ">" + html(zeile[i]) + "</" + zelle + ">";
             }
-            text += "</tr>\n";
+            text += kopf ? "</tr></thead>\n" : "</tr>\n";
         }
         return text + "</table>\n";
     }
@@ -220,5 +232,7 @@ const char* Berichtsstil()
            "p { margin-top: 0; margin-bottom: 3px; }\n"
            "p.achtung { font-size: 12pt; }\n"
            "p.zeilen { white-space: pre-wrap; }\n"
-           "div.zusammen { break-inside: avoid; }\n";
+           "div.zusammen { break-inside: avoid; }\n"
+           "h2.teil { font-size: 13pt; break-before: page; }\n"
+           "table.uebersicht th { text-align: left; }\n";
 }

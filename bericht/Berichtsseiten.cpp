@@ -33,6 +33,7 @@ struct Satzabsatz {
     double danach = 2.25;
     bool zeilen = false;       // blanks and line breaks as they stand
     bool mitNaechstem = false; // a heading
+    bool neueSeite = false;    // a part's heading
 };
 
 struct Satzzelle {
@@ -46,6 +47,7 @@ struct Satztabelle {
     double rahmen = 0; // 0 none, 1 every cell, 2 a box around one cell
     double polster = 1;
     bool unterschrift = false;
+    bool kopf = false; // the first row names the columns
 };
 
 // A block and the group it stands in (-1 none): a group's blocks go onto
@@ -112,6 +114,11 @@ struct Setzer {
         a.davor = 4;
         a.danach = 1.5;
         a.mitNaechstem = true;
+        if (u.stufe == Ueberschrift::Stufe::teil) {
+            a.groesse = 13;
+            a.danach = 3;
+            a.neueSeite = true;
+        }
         return {a};
     }
     Satzblock operator()(const Absatz& a) const
@@ -125,10 +132,17 @@ struct Setzer {
     {
         Satztabelle s;
         s.polster = 0.75;
+        if (t.kopf) {
+            s.rahmen = 1;
+            s.polster = 2;
+            s.kopf = true;
+        }
         for (const std::vector<Text>& zeile : t.zeilen) {
             std::vector<Satzzelle> zellen;
+            const bool kopfzeile = t.kopf && s.zeilen.empty();
             for (std::size_t i = 0; i < zeile.size(); ++i)
-                zellen.push_back(zelleAus({absatz(zeile[i])}, i < t.spalten.size() ? t.spalten[i] : 0));
+                zellen.push_back(zelleAus({absatz(kopfzeile ? Fett(zeile[i]) : zeile[i])},
+                                          i < t.spalten.size() ? t.spalten[i] : 0));
             s.zeilen.push_back(std::move(zellen));
         }
         return {s};
@@ -359,8 +373,11 @@ struct Reihe {
     double hoehe = 0;
     Seite inhalt;
     bool mitNaechster = false;
+    bool neueSeite = false;
     int kasten = -1; // the box it belongs to
     int gruppe = -1; // the blocks kept together it belongs to
+    int teil = -1;   // the part it stands in, by its heading
+    int kopf = -1;   // the row naming its table's columns, which a page repeats
 };
 
 void verschieben(Seite& s, double dx, double dy)
@@ -400,6 +417,7 @@ std::vector<Reihe> reihen(const Satzabsatz& a, double breite)
         r.hoehe = z[i].hoehe + (i + 1 == z.size() ? a.danach : 0);
         r.inhalt.texte = z[i].laeufe;
         r.mitNaechster = a.mitNaechstem;
+        r.neueSeite = i == 0 && a.neueSeite;
         reihen.push_back(std::move(r));
     }
     // A paragraph of two or more lines leaves none alone at a page's end;
@@ -590,16 +608,32 @@ std::string inZeilen(const std::string& text, double breite, std::size_t anzahl)
     return Abgekuerzt(text, von);
 }
 
-Satztabelle kurztitel(const Dokument& d, std::size_t k, std::size_t n)
+constexpr double kopfpolster = 3;
+
+// The columns of a further page's head: the title, the project and part,
+// the date, the page. "Seite 100 von 120" stays on one line: its column
+// takes the room it needs from the project's.
+std::array<double, 4> kopfspalten(std::size_t n)
 {
-    constexpr std::array<double, 4> spalten{0.34, 0.31, 0.19, 0.16};
-    constexpr double polster = 3;
+    std::array<double, 4> spalten{0.34, 0.31, 0.19, 0.16};
+    const double noetig = (Satzschrift::von(Schnitt::normal).breite(seitenzahl(n, n), 10) + 2 * kopfpolster + 1)
+        / (Berichtsseiten::breite - 2 * Berichtsseiten::rand);
+    if (noetig > spalten[3]) {
+        spalten[1] -= noetig - spalten[3];
+        spalten[3] = noetig;
+    }
+    return spalten;
+}
+
+Satztabelle kurztitel(const Dokument& d, const std::string& bauteil, std::size_t k, std::size_t n)
+{
+    const std::array<double, 4> spalten = kopfspalten(n);
+    constexpr double polster = kopfpolster;
     // Project and part on one line where both fit it, else the project in
     // two lines and the part in one: the head stays at most three lines high
     // whatever the entries' lengths, their whole text standing on page 1.
     const double innen = (Berichtsseiten::breite - 2 * Berichtsseiten::rand) * spalten[1] - 2 * polster;
     const std::string& projekt = d.projekt;
-    const std::string& bauteil = d.bauteil;
     Satzzelle wer;
     wer.anteil = spalten[1];
     const std::string beide = projekt + " – " + bauteil;
@@ -650,6 +684,9 @@ Berichtsseiten Berichtssatz(const Dokument& d)
 
     std::vector<Reihe> fluss;
     int kaesten = 0;
+    // The parts' headings, which the head of their pages names in place of
+    // the document's part.
+    std::vector<std::string> teile;
     // The load cases' sketches side by side in one row, after the sentence
     // that names the last of them.
     const Skizzen* skizzen = nullptr;
@@ -671,6 +708,7 @@ Berichtsseiten Berichtssatz(const Dokument& d)
         if (!fluss.empty())
             fluss.back().mitNaechster = true;
         r.gruppe = skizzengruppe;
+        r.teil = static_cast<int>(teile.size()) - 1;
         fluss.push_back(std::move(r));
         skizzen = nullptr;
     };
@@ -696,8 +734,19 @@ Berichtsseiten Berichtssatz(const Dokument& d)
         // stand alone at a page's top.
         if (const auto* t = std::get_if<Satztabelle>(&b.inhalt); t && t->unterschrift && fluss.size() >= 2)
             fluss[fluss.size() - 2].mitNaechster = true;
-        for (Reihe& r : neu)
+        if (const auto* u = std::get_if<Ueberschrift>(&block.inhalt); u && u->stufe == Ueberschrift::Stufe::teil)
+            teile.push_back(u->text);
+        // A table's head row never ends a page, and stands again at the top
+        // of each page its table goes on to.
+        if (const auto* t = std::get_if<Satztabelle>(&b.inhalt); t && t->kopf && !neu.empty()) {
+            neu.front().mitNaechster = true;
+            for (std::size_t i = 1; i < neu.size(); ++i)
+                neu[i].kopf = static_cast<int>(fluss.size());
+        }
+        for (Reihe& r : neu) {
             r.gruppe = b.gruppe;
+            r.teil = static_cast<int>(teile.size()) - 1;
+        }
         fluss.insert(fluss.end(), std::make_move_iterator(neu.begin()), std::make_move_iterator(neu.end()));
     }
 
@@ -710,28 +759,62 @@ Berichtsseiten Berichtssatz(const Dokument& d)
 
     // Pages: rows as long as they fit; where one does not, the rows before
     // it that keep with the next go along to the next page.
-    const double oben1 = rand + hoeheVon(reihen(titelblock(d, 1), breite, -1)) + abstand;
-    const double obenN = rand + hoeheVon(reihen(kurztitel(d, 1, 1), breite, -1)) + abstand;
-    std::vector<std::vector<std::size_t>> seiten(1);
-    double y = oben1;
-    for (std::size_t i = 0; i < fluss.size(); ++i) {
-        const bool anfang = seiten.back().empty();
-        const double noetig = (anfang ? 0 : fluss[i].davor) + fluss[i].hoehe;
-        if (!anfang && y + noetig > unten) {
-            std::vector<std::size_t> mit;
-            while (!seiten.back().empty() && fluss[seiten.back().back()].mitNaechster && seiten.back().size() > 1) {
-                mit.insert(mit.begin(), seiten.back().back());
-                seiten.back().pop_back();
+    // The part a further page's head names: that of the page's first row.
+    const auto bauteil = [&](std::size_t reihe) -> const std::string& {
+        const int teil = fluss[reihe].teil;
+        return teil >= 0 ? teile[static_cast<std::size_t>(teil)] : d.bauteil;
+    };
+    // Where a page's body begins that starts with the given row: below its
+    // head, and below its table's head row where the row is in the table's
+    // body. The heads' heights by part, as laid out once.
+    // The heads' widths follow from the count of pages, which follows from
+    // the heads' heights: the pages are counted again until their count
+    // gives the widths it was counted with.
+    const auto umbrechen = [&](std::size_t annahme) {
+        std::vector<double> koepfe(teile.size() + 1, -1);
+        const auto oben = [&](std::size_t reihe) {
+            double& h = koepfe[static_cast<std::size_t>(fluss[reihe].teil + 1)];
+            if (h < 0)
+                h = rand + hoeheVon(reihen(kurztitel(d, bauteil(reihe), annahme, annahme), breite, -1)) + abstand;
+            const int kopf = fluss[reihe].kopf;
+            return h + (kopf >= 0 ? fluss[static_cast<std::size_t>(kopf)].hoehe : 0);
+        };
+        const double oben1 = rand + hoeheVon(reihen(titelblock(d, 1), breite, -1)) + abstand;
+        std::vector<std::vector<std::size_t>> seiten(1);
+        double y = oben1;
+        for (std::size_t i = 0; i < fluss.size(); ++i) {
+            const bool anfang = seiten.back().empty();
+            const double noetig = (anfang ? 0 : fluss[i].davor) + fluss[i].hoehe;
+            if (!anfang && fluss[i].neueSeite) {
+                seiten.emplace_back();
+                y = oben(i);
+                --i;
+                continue;
             }
-            seiten.emplace_back(mit);
-            y = obenN;
-            for (const std::size_t k : mit)
-                y += (k == mit.front() ? 0 : fluss[k].davor) + fluss[k].hoehe;
-            --i;
-            continue;
+            if (!anfang && y + noetig > unten) {
+                std::vector<std::size_t> mit;
+                while (!seiten.back().empty() && fluss[seiten.back().back()].mitNaechster && seiten.back().size() > 1) {
+                    mit.insert(mit.begin(), seiten.back().back());
+                    seiten.back().pop_back();
+                }
+                seiten.emplace_back(mit);
+                y = oben(mit.empty() ? i : mit.front());
+                for (const std::size_t k : mit)
+                    y += (k == mit.front() ? 0 : fluss[k].davor) + fluss[k].hoehe;
+                --i;
+                continue;
+            }
+            seiten.back().push_back(i);
+            y += noetig;
         }
-        seiten.back().push_back(i);
-        y += noetig;
+        return seiten;
+    };
+    std::vector<std::vector<std::size_t>> seiten = umbrechen(1);
+    // A count that went to and fro between two widths ends after a few
+    // rounds.
+    for (std::size_t annahme = 1, runde = 0; runde < 4 && kopfspalten(seiten.size()) != kopfspalten(annahme); ++runde) {
+        annahme = seiten.size();
+        seiten = umbrechen(annahme);
     }
 
     Berichtsseiten ergebnis;
@@ -739,8 +822,11 @@ Berichtsseiten Berichtssatz(const Dokument& d)
     for (std::size_t k = 0; k < n; ++k) {
         Seite seite;
         const std::vector<Reihe> kopf = k == 0 ? reihen(titelblock(d, n), breite, -1)
-                                               : reihen(kurztitel(d, k + 1, n), breite, -1);
+                                               : reihen(kurztitel(d, bauteil(seiten[k].front()), k + 1, n), breite, -1);
         double yy = setzen(seite, kopf, rand, rand, true) + abstand;
+        // A table's head row again, where the page goes on with its body.
+        if (const int tabellenkopf = seiten[k].empty() ? -1 : fluss[seiten[k].front()].kopf; k > 0 && tabellenkopf >= 0)
+            yy = setzen(seite, {fluss[static_cast<std::size_t>(tabellenkopf)]}, rand, yy, true);
         // Boxes: a frame around their rows on each page.
         std::vector<std::pair<double, double>> rahmen(kaesten, {-1, -1});
         bool erste = true;

@@ -168,8 +168,9 @@ struct Leser {
         for (const Titelfeld& f : Titelfelder)
             if (f.jePosition == jePosition && name == f.kennung)
                 return true;
-        return jePosition && std::any_of(std::begin(positionsangaben), std::end(positionsangaben),
-                                         [&name](const Angabe& a) { return name == a.name; });
+        return jePosition
+            && std::any_of(std::begin(positionsangaben), std::end(positionsangaben),
+                           [&name](const Angabe& a) { return name == a.name; });
     }
 
     bool falsch(std::string text)
@@ -236,8 +237,8 @@ Projektlesung ProjektAusDatei(std::string_view datei)
         || std::sscanf(fassung->get_ref<const std::string&>().c_str(), "%d.%d", &haupt, &unter) != 2)
         return fehler("Die Projektdatei nennt keine Fassung ihres Formats");
     if (haupt != projektfassung)
-        return fehler("Die Projektdatei hat die Fassung " + fassung->get<std::string>() + " ihres Formats; dieses Programm liest "
-                      + fassungstext(projektfassung, projektunterfassung)
+        return fehler("Die Projektdatei hat die Fassung " + fassung->get<std::string>()
+                      + " ihres Formats; dieses Programm liest " + fassungstext(projektfassung, projektunterfassung)
                       + (haupt > projektfassung ? ". Eine neuere Fassung des Programms öffnet sie" : ""));
 
     Leser leser;

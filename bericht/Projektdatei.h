@@ -13,8 +13,8 @@
 // positions in order, each with its fields, its four inputs as typed and its
 // remark (docs/projektdatei.md). The same bytes on every platform.
 inline constexpr const char* projektformat = "schneelast-projekt";
-inline constexpr int projektfassung = 1;     // a reader refuses a newer one
-inline constexpr int projektunterfassung = 0; // a reader opens a newer one and keeps what it does not know
+inline constexpr int projektfassung = 1;      // a reader refuses a newer one
+inline constexpr int projektunterfassung = 0; // a reader opens a newer one and names what it does not know
 
 // No project file is this large: a position takes well under a kilobyte.
 inline constexpr std::size_t projektHoechstgroesse = 16 * 1024 * 1024;

@@ -118,9 +118,15 @@ INSTANTIATE_TEST_SUITE_P(
         Schlechtedatei{"positionenKeineListe", kopf + R"("positionen": {}})", "„positionen“ ist keine Liste."},
         Schlechtedatei{"doppelterSchluessel", kopf + R"("projekt": {"Ort": "Wien", "Ort": "Graz"}})",
                        "Die Datei ist keine Projektdatei: die Angabe „Ort“ steht zweimal im selben Abschnitt."},
-        Schlechtedatei{"steuerzeichenRoh", kopf + "\"projekt\": {\"Ort\": \"Wi\x01" "en\"}}",
+        Schlechtedatei{"steuerzeichenRoh",
+                       kopf
+                           + "\"projekt\": {\"Ort\": \"Wi\x01"
+                             "en\"}}",
                        "Die Datei ist keine Projektdatei: kein gültiges JSON (Zeile 1)."},
-        Schlechtedatei{"kaputtesUtf8", kopf + "\"projekt\": {\"Ort\": \"Wi\xC3" "en\"}}",
+        Schlechtedatei{"kaputtesUtf8",
+                       kopf
+                           + "\"projekt\": {\"Ort\": \"Wi\xC3"
+                             "en\"}}",
                        "Die Datei ist keine Projektdatei: kein gültiges JSON (Zeile 1)."},
         Schlechtedatei{"zuTief", kopf + "\"x\": " + std::string(100, '[') + std::string(100, ']') + "}",
                        "Die Datei ist keine Projektdatei: zu tief verschachtelt."},
