@@ -218,7 +218,10 @@ void Form1::connectControls()
     connect(drucken, &QAction::triggered, this, &Form1::druckenClick);
     connect(speichern, &QAction::triggered, this, &Form1::speichernClick);
     connect(positionenZeigen, &QAction::triggered, this, [this] { positionen()->zeigen(); });
-    connect(projektOeffnen, &QAction::triggered, this, [this] { positionen()->oeffnenFragen(); });
+    connect(projektOeffnen, &QAction::triggered, this, [this] {
+        positionen()->zeigen();
+        positionen()->oeffnenFragen();
+    });
     for (QLabel* ergebnis : {Label1[4], Label1[5]})
         ergebnis->installEventFilter(this);
     // Typing over a list's field runs no pass, but its note must follow.

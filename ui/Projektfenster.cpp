@@ -28,6 +28,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -132,7 +133,8 @@ void Projektfenster::createControls()
     tabelle->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     tabelle->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
 
-    uebernehmen = neuerKnopf(this, QStringLiteral("Uebernehmen"), QStringLiteral("&Übernehmen …"));
+    // Every key a letter of A to Z, which every keyboard has.
+    uebernehmen = neuerKnopf(this, QStringLiteral("Uebernehmen"), QStringLiteral("Übe&rnehmen …"));
     uebernehmen->setToolTip(QStringLiteral("Fügt den Fall des Hauptfensters als neue Position an."));
     ersetzen = neuerKnopf(this, QStringLiteral("Ersetzen"), QStringLiteral("&Ersetzen"));
     ersetzen->setToolTip(QStringLiteral("Die gewählte Position übernimmt den Fall des Hauptfensters."));
@@ -395,14 +397,29 @@ void Projektfenster::wiederherstellenAnbieten()
             QFile::remove(wiederherstellungsdatei());
     });
     zeigen();
-    frage->open();
+    oeffnenUndZurueck(frage);
 }
 
 void Projektfenster::melden(const QString& titel, const QString& text)
 {
     auto* box = new QMessageBox(QMessageBox::Warning, titel, text, QMessageBox::Ok, this);
     box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
+    oeffnenUndZurueck(box);
+}
+
+// When a dialog goes, the keyboard goes back to this window, also where no
+// window manager sees to that.
+void Projektfenster::oeffnenUndZurueck(QDialog* dialog)
+{
+    // After the dialog has gone: the platform hands the keyboard on as it
+    // goes, maybe to the main window.
+    connect(dialog, &QDialog::finished, this, [this] {
+        QTimer::singleShot(0, this, [this] {
+            if (isVisible())
+                activateWindow();
+        });
+    });
+    dialog->open();
 }
 
 // The dialogs do not wait in an event loop of their own: the answer comes
@@ -417,7 +434,7 @@ void Projektfenster::nameFragen(const QString& titel, const QString& vorgabe,
     dialog->setTextValue(vorgabe);
     connect(dialog, &QInputDialog::textValueSelected, this,
             [weiter](const QString& name) { weiter(name.toStdString()); });
-    dialog->open();
+    oeffnenUndZurueck(dialog);
 }
 
 void Projektfenster::uebernehmenClick()
@@ -544,7 +561,7 @@ void Projektfenster::berichtClick()
         }
         bericht(this, projekt_);
     });
-    dialog->open();
+    oeffnenUndZurueck(dialog);
 }
 
 void Projektfenster::verwerfenFragen(std::function<void()> weiter)
@@ -562,7 +579,7 @@ void Projektfenster::verwerfenFragen(std::function<void()> weiter)
         if (antwort == QMessageBox::Discard)
             weiter();
     });
-    frage->open();
+    oeffnenUndZurueck(frage);
 }
 
 void Projektfenster::oeffnenFragen()
@@ -577,7 +594,7 @@ void Projektfenster::oeffnenFragen()
     dialog->setFileMode(QFileDialog::ExistingFile);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QFileDialog::fileSelected, this, &Projektfenster::oeffnen);
-    dialog->open();
+    oeffnenUndZurueck(dialog);
 }
 
 // A file that does not read opens nothing: the project stays as it was.
@@ -654,7 +671,7 @@ void Projektfenster::speichernUnterClick()
                                         : anzeigename(datei_));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QFileDialog::fileSelected, this, &Projektfenster::schreiben);
-    dialog->open();
+    oeffnenUndZurueck(dialog);
 }
 
 // Only a whole file replaces the old one.

@@ -14,6 +14,7 @@
 
 class Form1;
 class QAction;
+class QDialog;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -76,6 +77,7 @@ private:
     void verwerfenFragen(std::function<void()> weiter);
     void nameFragen(const QString& titel, const QString& vorgabe, std::function<void(const std::string&)> weiter);
     void melden(const QString& titel, const QString& text);
+    void oeffnenUndZurueck(QDialog* dialog);
     void zuletztMerken(const QString& name);
     void zuletztFuellen();
 
