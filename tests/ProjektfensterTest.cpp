@@ -91,7 +91,8 @@ private:
     static void zurueck()
     {
         if (!QTest::qWaitFor([] {
-                return !QApplication::activeModalWidget() && qobject_cast<Projektfenster*>(QApplication::activeWindow());
+                return !QApplication::activeModalWidget()
+                    && qobject_cast<Projektfenster*>(QApplication::activeWindow());
             }))
             qFatal("no window active after the dialog");
     }

@@ -7,6 +7,7 @@
 #include "Fensterrolle.h"
 #include "Form1.h"
 #include "Lasttext.h"
+#include "Platzieren.h"
 #include "Projektdatei.h"
 #include "Warnungen.h"
 
@@ -130,8 +131,8 @@ void Projektfenster::createControls()
         kopf->setToolTip(QString::fromUtf8(spalten[i].erklaerung));
         tabelle->setHorizontalHeaderItem(i, kopf);
     }
-    tabelle->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    tabelle->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    // The columns take their width once the table is filled: to fit each
+    // cell as it comes would measure every column again for each.
 
     // Every key a letter of A to Z, which every keyboard has.
     uebernehmen = neuerKnopf(this, QStringLiteral("Uebernehmen"), QStringLiteral("Übe&rnehmen …"));
@@ -156,8 +157,8 @@ void Projektfenster::createControls()
 
     oeffnenAktion = neueAktion(this, QStringLiteral("Ö&ffnen …"), QKeySequence(Qt::CTRL | Qt::Key_O));
     speichernAktion = neueAktion(this, QStringLiteral("&Speichern"), QKeySequence(Qt::CTRL | Qt::Key_S));
-    speichernUnterAktion =
-        neueAktion(this, QStringLiteral("Speichern &unter …"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    speichernUnterAktion = neueAktion(this, QStringLiteral("Speichern &unter …"),
+                                      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     rueckgaengig = neueAktion(this, QStringLiteral("Entfernen &rückgängig"), QKeySequence(Qt::CTRL | Qt::Key_Z));
     schliessen = neueAktion(this, QStringLiteral("S&chließen"), QKeySequence(Qt::CTRL | Qt::Key_W));
     // Delete removes the selected row where the table has the keyboard.
@@ -194,7 +195,7 @@ void Projektfenster::createControls()
     // In characters of the window's font, so that it grows with the
     // screen's scale and the desktop's font.
     const QFontMetrics masse = fontMetrics();
-    resize(masse.averageCharWidth() * 120, masse.lineSpacing() * 24);
+    resize(masse.averageCharWidth() * 160, masse.lineSpacing() * 24);
     faerben();
 }
 
@@ -220,6 +221,8 @@ void Projektfenster::connectControls()
 
 void Projektfenster::zeigen()
 {
+    if (!isVisible() && !testAttribute(Qt::WA_Moved))
+        Platzieren(*this);
     show();
     raise();
     activateWindow();
@@ -292,6 +295,7 @@ void Projektfenster::tabelleFuellen(int auswahl)
             tabelle->setItem(zeile, markeSpalte, marke);
         }
     }
+    tabelle->resizeColumnsToContents();
     tabelle->setUpdatesEnabled(true);
     if (auswahl >= 0 && auswahl < tabelle->rowCount())
         tabelle->setCurrentCell(auswahl, 0);
@@ -380,8 +384,9 @@ void Projektfenster::wiederherstellenAnbieten()
     auto* frage = new QMessageBox(
         QMessageBox::Question, QStringLiteral("Wiederherstellen?"),
         QStringLiteral("Beim letzten Mal blieb ein Projekt ungespeichert: %1%2. Wiederherstellen?")
-            .arg(was, zugehoerig.isEmpty() ? QString()
-                                           : QStringLiteral(" von %1").arg(QDir::toNativeSeparators(zugehoerig))),
+            .arg(was,
+                 zugehoerig.isEmpty() ? QString()
+                                      : QStringLiteral(" von %1").arg(QDir::toNativeSeparators(zugehoerig))),
         QMessageBox::NoButton, this);
     frage->setAttribute(Qt::WA_DeleteOnClose);
     QPushButton* ja = frage->addButton(QStringLiteral("&Wiederherstellen"), QMessageBox::AcceptRole);
@@ -441,9 +446,8 @@ void Projektfenster::uebernehmenClick()
 {
     const Position fall = hauptfenster.fall();
     const std::string& bauteil = fall.titel[Feld("Bauteil")];
-    const QString vorgabe = bauteil.empty()
-        ? QStringLiteral("Pos. %1").arg(projekt_.positionen.size() + 1)
-        : QString::fromStdString(bauteil);
+    const QString vorgabe = bauteil.empty() ? QStringLiteral("Pos. %1").arg(projekt_.positionen.size() + 1)
+                                            : QString::fromStdString(bauteil);
     nameFragen(QStringLiteral("Übernehmen"), vorgabe, [this, fall](const std::string& name) {
         Position neu = fall;
         neu.titel[Feld("Bauteil")] = name;
@@ -603,8 +607,9 @@ void Projektfenster::oeffnen(const QString& name)
     zeigen();
     QFile datei(name);
     if (!datei.open(QIODevice::ReadOnly)) {
-        melden(QStringLiteral("Projekt öffnen"), QStringLiteral("Das Projekt %1 wurde nicht geöffnet:\n%2")
-                                                     .arg(QDir::toNativeSeparators(name), datei.errorString()));
+        melden(QStringLiteral("Projekt öffnen"),
+               QStringLiteral("Das Projekt %1 wurde nicht geöffnet:\n%2")
+                   .arg(QDir::toNativeSeparators(name), datei.errorString()));
         return;
     }
     // One byte beyond the largest file is enough to say that it is too large.
@@ -666,8 +671,8 @@ void Projektfenster::speichernUnterClick()
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setDefaultSuffix(endung);
     const std::string& name = projekt_.titel[Feld("Projekt")];
-    dialog->selectFile(datei_.isEmpty() ? (name.empty() ? QStringLiteral("Projekt") : QString::fromStdString(name)) +
-                                              QLatin1Char('.') + endung
+    dialog->selectFile(datei_.isEmpty() ? (name.empty() ? QStringLiteral("Projekt") : QString::fromStdString(name))
+                               + QLatin1Char('.') + endung
                                         : anzeigename(datei_));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QFileDialog::fileSelected, this, &Projektfenster::schreiben);
@@ -678,9 +683,8 @@ void Projektfenster::speichernUnterClick()
 bool Projektfenster::schreiben(const QString& name)
 {
     const std::string bytes = Projektdatei(projekt_);
-    const QString fehler =
-        bytes.empty() ? QStringLiteral("Die Daten ließen sich nicht schreiben.")
-                      : DateiSchreiben(name, QByteArray(bytes.data(), qsizetype(bytes.size())));
+    const QString fehler = bytes.empty() ? QStringLiteral("Die Daten ließen sich nicht schreiben.")
+                                         : DateiSchreiben(name, QByteArray(bytes.data(), qsizetype(bytes.size())));
     if (!fehler.isEmpty()) {
         melden(QStringLiteral("Projekt speichern"),
                QStringLiteral("Das Projekt konnte nicht gespeichert werden:\n%1\n\n%2\n\n%3")
