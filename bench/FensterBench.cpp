@@ -1,7 +1,8 @@
 // A keystroke in the altitude field through to both result labels, offscreen,
 // next to the same keystrokes in a bare field that runs no calculation; and
 // the calculation report as PDF, of the defaults, of the worst case and of a
-// project of a hundred positions, next to a bare one-line PDF.
+// project of a hundred positions, next to a bare one-line PDF; a project of
+// a hundred positions opened from its file into the project window's table.
 
 #include "Anwendung.h"
 #include "Bericht.h"
@@ -10,9 +11,14 @@
 #include "Form1.h"
 #include "Programmname.h"
 #include "Projektbericht.h"
+#include "Projektdatei.h"
+#include "Projektfenster.h"
 #include "Satzschrift.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 
@@ -102,6 +108,36 @@ void Bericht_Projekt100(benchmark::State& state)
         benchmark::DoNotOptimize(Projektberichtsdatei(projekt, vorlage.zeitpunkt, vorlage.programm));
 }
 BENCHMARK(Bericht_Projekt100)->Unit(benchmark::kMillisecond);
+
+// Reading the file, a pass for each position and the table filled: the goal
+// is 50 ms.
+void Projekt_Oeffnen100(benchmark::State& state)
+{
+    Projekt projekt;
+    projekt.titel[Feld("Projekt")] = "Wohnanlage Muster";
+    for (int i = 0; i < 100; ++i) {
+        Position position;
+        position.titel[Feld("Bauteil")] = "Pos. " + std::to_string(i + 1) + " Sparren";
+        position.zone = i % 5;
+        position.hoehe = std::to_string(200 + 17 * i);
+        position.dach = i % 4;
+        position.neigung = std::to_string(i % 60);
+        projekt.positionen.push_back(position);
+    }
+    QTemporaryDir ordner;
+    const QString name = QDir(ordner.path()).filePath(QStringLiteral("Anlage.schneelast"));
+    QFile datei(name);
+    const std::string bytes = Projektdatei(projekt);
+    if (!datei.open(QIODevice::WriteOnly) || datei.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()))
+        state.SkipWithError("cannot write the project");
+    datei.close();
+    Form1 form;
+    form.load();
+    Projektfenster* fenster = form.positionen();
+    for (auto _ : state)
+        fenster->oeffnen(name);
+}
+BENCHMARK(Projekt_Oeffnen100)->Unit(benchmark::kMillisecond);
 
 // The yardsticks: one line of text in a PDF from the same library with the
 // same set-up (compression, the UTF-8 encoder, the report's faces embedded),

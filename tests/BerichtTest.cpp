@@ -896,7 +896,7 @@ private slots:
     {
         QTest::addColumn<QString>("wo");
         QTest::addColumn<QStringList>("eintraege");
-        const QStringList bericht{"Drucken…", "Als PDF speichern…"};
+        const QStringList bericht{"Drucken…", "Als PDF speichern…", "Positionen …"};
         QTest::newRow("freieFlaeche") << "" << bericht;
         QTest::newRow("schneeregellast") << "Label1_4" << QStringList{"Kopieren", "Alles auswählen"} + bericht;
         QTest::newRow("nominelleSchneelast") << "Label1_5" << QStringList{"Kopieren", "Alles auswählen"} + bericht;

@@ -101,8 +101,9 @@ class Fenstertest : public QObject {
     Q_OBJECT
 
 protected:
-    explicit Fenstertest(Form1::Abfrage abfrage = beendenFragen, Berichtausgabe ausgabe = Plattformausgabe())
-        : abfrage(std::move(abfrage)), ausgabe(std::move(ausgabe))
+    explicit Fenstertest(Form1::Abfrage abfrage = beendenFragen, Berichtausgabe ausgabe = Plattformausgabe(),
+                         Projektbericht projektbericht = {})
+        : abfrage(std::move(abfrage)), ausgabe(std::move(ausgabe)), projektbericht(std::move(projektbericht))
     {
     }
 
@@ -122,7 +123,7 @@ protected:
 protected slots:
     void init()
     {
-        form = std::make_unique<Form1>(abfrage, ausgabe);
+        form = std::make_unique<Form1>(abfrage, ausgabe, projektbericht);
         fenster = std::make_unique<Form1Elemente>(*form);
         form->load();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
@@ -139,4 +140,5 @@ protected slots:
 private:
     const Form1::Abfrage abfrage;
     const Berichtausgabe ausgabe;
+    const Projektbericht projektbericht;
 };

@@ -19,3 +19,8 @@ Anwendung::Anwendung(int& argc, char** argv) : QApplication(argc, argv)
     if (qtDeutsch.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         installTranslator(&qtDeutsch);
 }
+
+QString Anwendung::projektdatei() const
+{
+    return arguments().value(1);
+}

@@ -11,6 +11,10 @@ class Anwendung : public QApplication {
 public:
     Anwendung(int& argc, char** argv);
 
+    // "schneelast DATEI": the project named on the command line, the first
+    // argument that Qt did not take for itself; empty where there is none.
+    QString projektdatei() const;
+
 private:
     QTranslator qtDeutsch;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Bericht.h"
+#include "Projekt.h"
 
 #include <functional>
 
@@ -12,6 +13,10 @@ struct Berichtausgabe {
     std::function<void(QWidget* fenster, const Berichtsinhalt& inhalt)> drucken;
     std::function<void(QWidget* fenster, const Berichtsinhalt& inhalt)> speichern;
 };
+
+// How a project's report is handed on, once its title block is filled in:
+// one PDF of all its positions.
+using Projektbericht = std::function<void(QWidget* fenster, const Projekt& projekt)>;
 
 // The system's dialogs, with the report's PDF from the given writer: the
 // report's own; the tests give one that fails.

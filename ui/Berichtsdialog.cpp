@@ -31,10 +31,12 @@ QString beschriftung(const Titelfeld& feld)
 
 } // namespace
 
-Berichtsdialog::Berichtsdialog(const Titelblatt& titel, QWidget* eltern) : QDialog(eltern)
+Berichtsdialog::Berichtsdialog(const Titelblatt& titel, QWidget* eltern, Umfang umfang) : QDialog(eltern)
 {
-    createControls();
+    createControls(umfang);
     for (std::size_t i = 0; i < Titelfelder.size(); ++i) {
+        if (!felder[i])
+            continue;
         const QString eintrag = QString::fromStdString(titel[Titelfelder[i]]);
         if (auto* zeile = qobject_cast<QLineEdit*>(felder[i]))
             zeile->setText(eintrag);
@@ -46,12 +48,14 @@ Berichtsdialog::Berichtsdialog(const Titelblatt& titel, QWidget* eltern) : QDial
 
 // A field takes a pasted text whole; what the sheet has no room for, the
 // dialog says under it.
-void Berichtsdialog::createControls()
+void Berichtsdialog::createControls(Umfang umfang)
 {
     setWindowTitle(QStringLiteral("Bericht"));
     formular = new QFormLayout;
     for (std::size_t i = 0; i < Titelfelder.size(); ++i) {
         const Titelfeld& feld = Titelfelder[i];
+        if (umfang == Umfang::projekt && feld.jePosition)
+            continue;
         if (feld.zeilen == 1) {
             auto* zeile = new QLineEdit(this);
             connect(zeile, &QLineEdit::textChanged, this, &Berichtsdialog::ungedrucktZeigen);
@@ -87,12 +91,13 @@ void Berichtsdialog::ungedrucktZeigen()
 {
     const Titelblatt t = titelblatt();
     for (std::size_t i = 0; i < Titelfelder.size(); ++i) {
+        if (!felder[i])
+            continue;
         const QString text = QString::fromStdString(Ungedruckt(t[Titelfelder[i]], Titelfelder[i]));
-        const int zeile = static_cast<int>(2 * i + 1);
-        if (ungedruckt[i]->text() == text && formular->isRowVisible(zeile) == !text.isEmpty())
+        if (ungedruckt[i]->text() == text && formular->isRowVisible(ungedruckt[i]) == !text.isEmpty())
             continue;
         ungedruckt[i]->setText(text);
-        formular->setRowVisible(zeile, !text.isEmpty());
+        formular->setRowVisible(ungedruckt[i], !text.isEmpty());
         felder[i]->setAccessibleDescription(text);
     }
 }
@@ -101,6 +106,8 @@ Titelblatt Berichtsdialog::titelblatt() const
 {
     Titelblatt t;
     for (std::size_t i = 0; i < Titelfelder.size(); ++i) {
+        if (!felder[i])
+            continue;
         const auto* zeile = qobject_cast<const QLineEdit*>(felder[i]);
         t[Titelfelder[i]] =
             (zeile ? zeile->text() : qobject_cast<const QPlainTextEdit*>(felder[i])->toPlainText()).toStdString();

@@ -7,7 +7,9 @@ namespace {
 
 QAccessibleInterface* zugang(const QString& klasse, QObject* objekt)
 {
-    if ((klasse == QLatin1String("Form1") || klasse == QLatin1String("Form2")) && objekt->isWidgetType())
+    if ((klasse == QLatin1String("Form1") || klasse == QLatin1String("Form2")
+         || klasse == QLatin1String("Projektfenster"))
+        && objekt->isWidgetType())
         return new QAccessibleWidget(static_cast<QWidget*>(objekt), QAccessible::Window);
     return nullptr;
 }

@@ -10,6 +10,7 @@
 #include "Form2.h"
 #include "Platzieren.h"
 #include "Programmname.h"
+#include "Projektfenster.h"
 #include "Rechnen.h"
 #include "Schrift.h"
 #include "Warnungen.h"
@@ -96,7 +97,8 @@ QLineEdit* neuesFeld(QWidget* eltern, int index, QRect ort)
 
 } // namespace
 
-Form1::Form1(Abfrage abfrage, Berichtausgabe ausgabe) : abfrage(std::move(abfrage)), ausgabe(std::move(ausgabe))
+Form1::Form1(Abfrage abfrage, Berichtausgabe ausgabe, Projektbericht projektbericht)
+    : abfrage(std::move(abfrage)), ausgabe(std::move(ausgabe)), projektbericht(std::move(projektbericht))
 {
     stand.dezimaltrenner = QLocale::system().decimalPoint().toStdString();
     createControls();
@@ -163,7 +165,11 @@ void Form1::createControls()
     drucken->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     speichern = new QAction(QStringLiteral("Als PDF speichern…"), this);
     speichern->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    addActions({drucken, speichern});
+    positionenZeigen = new QAction(QStringLiteral("Positionen …"), this);
+    positionenZeigen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    projektOeffnen = new QAction(QStringLiteral("Projekt öffnen …"), this);
+    projektOeffnen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    addActions({drucken, speichern, positionenZeigen, projektOeffnen});
     const QString tasten = QStringLiteral("%1 druckt die Berechnung, %2 speichert sie als PDF.")
                                .arg(drucken->shortcut().toString(QKeySequence::NativeText),
                                     speichern->shortcut().toString(QKeySequence::NativeText));
@@ -211,6 +217,11 @@ void Form1::connectControls()
     connect(Command1, &QPushButton::clicked, this, &Form1::command1Click);
     connect(drucken, &QAction::triggered, this, &Form1::druckenClick);
     connect(speichern, &QAction::triggered, this, &Form1::speichernClick);
+    connect(positionenZeigen, &QAction::triggered, this, [this] { positionen()->zeigen(); });
+    connect(projektOeffnen, &QAction::triggered, this, [this] {
+        positionen()->zeigen();
+        positionen()->oeffnenFragen();
+    });
     for (QLabel* ergebnis : {Label1[4], Label1[5]})
         ergebnis->installEventFilter(this);
     // Typing over a list's field runs no pass, but its note must follow.
@@ -344,6 +355,9 @@ void Form1::closeEvent(QCloseEvent* event)
         const QSignalBlocker stumm(form2.get());
         form2->hide();
     }
+    // What the project window holds unsaved is in its recovery copy.
+    if (projektfenster)
+        projektfenster->hide();
     QCoreApplication::quit();
 }
 
@@ -427,6 +441,51 @@ Berichtsinhalt Form1::berichtsinhalt() const
     return inhalt;
 }
 
+Position Form1::fall() const
+{
+    Position position;
+    for (const Titelfeld& feld : Titelfelder)
+        if (feld.jePosition)
+            position.titel[feld] = titelblatt[feld];
+    position.zone = Combo1->currentIndex();
+    position.zoneText = Combo1->currentText().toStdString();
+    position.hoehe = Text1[0]->text().toStdString();
+    position.dach = Combo2->currentIndex();
+    position.dachText = Combo2->currentText().toStdString();
+    position.neigung = Text1[1]->text().toStdString();
+    return position;
+}
+
+// As a user would: each selection and each text runs its pass; a list's
+// field typed over after its selection, which runs none.
+void Form1::fallLaden(const Position& position)
+{
+    Combo1->setCurrentIndex(position.zone);
+    Combo1->setEditText(QString::fromStdString(position.zoneText));
+    Combo2->setCurrentIndex(position.dach);
+    Combo2->setEditText(QString::fromStdString(position.dachText));
+    Text1[0]->setText(QString::fromStdString(position.hoehe));
+    Text1[1]->setText(QString::fromStdString(position.neigung));
+    for (const Titelfeld& feld : Titelfelder)
+        if (feld.jePosition)
+            titelblatt[feld] = position.titel[feld];
+}
+
+Projektfenster* Form1::positionen()
+{
+    if (!projektfenster)
+        projektfenster = std::make_unique<Projektfenster>(*this, projektbericht);
+    return projektfenster.get();
+}
+
+void Form1::starten(const QString& projektdatei)
+{
+    if (!projektdatei.isEmpty())
+        positionen()->oeffnen(projektdatei);
+    if (Wiederherstellbar())
+        positionen()->wiederherstellenAnbieten();
+}
+
 void Form1::druckenClick()
 {
     berichtFragen(ausgabe.drucken);
@@ -489,6 +548,8 @@ void Form1::kontextmenue(const QPoint& ort, QLabel* ergebnis)
         menue->addSeparator();
     }
     menue->addActions({drucken, speichern});
+    menue->addSeparator();
+    menue->addAction(positionenZeigen);
     menue->popup(ort);
 }
 

@@ -4,6 +4,7 @@
 #include "Berichtausgabe.h"
 #include "Berichtsinhalt.h"
 #include "Lastwerte.h"
+#include "Projekt.h"
 #include "Rechnen.h"
 
 #include <QWidget>
@@ -14,6 +15,7 @@
 
 class Ansage;
 class Form2;
+class Projektfenster;
 class QAction;
 class QComboBox;
 class QGroupBox;
@@ -23,7 +25,8 @@ class QPushButton;
 
 // The main window: the four inputs of the calculation, the two result lines,
 // and the buttons for the help and the exit. Ctrl+P prints the calculation
-// report and Ctrl+S saves it as PDF, also from the context menus.
+// report and Ctrl+S saves it as PDF, also from the context menus; Ctrl+L
+// shows the project's positions and Ctrl+O opens a project.
 class Form1 : public QWidget {
     Q_OBJECT
 
@@ -31,7 +34,8 @@ public:
     // Tests that need only the answer to the exit question, or the report
     // without a dialog, give them here.
     using Abfrage = std::function<void(QWidget* fenster, std::function<void(bool ok)> antwort)>;
-    explicit Form1(Abfrage abfrage = beendenFragen, Berichtausgabe ausgabe = Plattformausgabe());
+    explicit Form1(Abfrage abfrage = beendenFragen, Berichtausgabe ausgabe = Plattformausgabe(),
+                   Projektbericht projektbericht = {});
     ~Form1() override;
 
     // Runs the load sequence while the window is hidden, then shows it.
@@ -39,6 +43,16 @@ public:
 
     const Lastwerte& lastwerte() const { return werte; }
     Form2* hilfe() const { return form2.get(); }
+
+    // The case as the inputs show it, with the title block's fields of a
+    // position; and a position put back into the inputs as it was typed.
+    Position fall() const;
+    void fallLaden(const Position& position);
+    // The project window, built when it is first needed.
+    Projektfenster* positionen();
+    // Once shown: the project named on the command line, if any, and the
+    // one that the last run left unsaved.
+    void starten(const QString& projektdatei);
 
 signals:
     // After every recalculation pass, once both result labels are written.
@@ -75,7 +89,9 @@ private:
 
     const Abfrage abfrage;
     const Berichtausgabe ausgabe;
+    const Projektbericht projektbericht;
     std::unique_ptr<Form2> form2;
+    std::unique_ptr<Projektfenster> projektfenster;
     Lastwerte werte;
     // The inputs as the last pass and the lists' fields hold them, what the
     // pass made of them, and the locale's decimal separator; the two result
@@ -97,6 +113,8 @@ private:
     QGroupBox* Frame1 = nullptr;
     QAction* drucken = nullptr;
     QAction* speichern = nullptr;
+    QAction* positionenZeigen = nullptr;
+    QAction* projektOeffnen = nullptr;
     QLabel* Image1 = nullptr;
     QLabel* Image2 = nullptr;
     QLabel* Image3 = nullptr;
