@@ -50,8 +50,8 @@ grep -qx 'StartupWMClass=schneelast' "$ausgabe/wurzel/usr/share/applications/$ke
 # A double-click opens a project: the type as the package defines it, the
 # entry that names it, and what a desktop makes of both once the triggers of
 # shared-mime-info and desktop-file-utils have run, as they do on install.
-# A file of the type by its name and, without it, by the format's name near
-# its start; another JSON stays JSON. XDG_* leave the user's own
+# A file of the type by its name, whatever it holds, and without the name by
+# the format's name near its start; another JSON stays JSON. XDG_* leave the user's own
 # types and choices out of it.
 grep -qx 'Exec=schneelast %f' "$ausgabe/wurzel/usr/share/applications/$kennung.desktop" ||
     { echo "the desktop entry gives the program no file (Exec=schneelast %f)"; exit 1; }
@@ -74,14 +74,16 @@ projekt="$(dirname "$0")/fuzz/projektkorpus/zwei-positionen.schneelast"
 cp "$projekt" "$desktop/Dach.schneelast"
 cp "$projekt" "$desktop/Dach-heruntergeladen"
 cp "$projekt" "$desktop/Dach.json"
-for datei in Dach.schneelast:$typ Dach-heruntergeladen:$typ Dach.json:application/json; do
+echo '{}' >"$desktop/Neu.schneelast"
+for datei in Dach.schneelast:$typ Neu.schneelast:$typ Dach-heruntergeladen:$typ Dach.json:application/json; do
     art=$(wie_ein_desktop gio info -a standard::content-type "$desktop/${datei%%:*}" | sed -n 's/^ *standard::content-type: //p')
     [ "$art" = "${datei#*:}" ] || { echo "${datei%%:*} has the type ${art:-none}, not ${datei#*:}"; exit 1; }
 done
 symbol=$(wie_ein_desktop gio info -a standard::icon "$desktop/Dach.schneelast" | sed -n 's/^ *standard::icon: //p')
 [[ $symbol == "$typsymbol,"* ]] || { echo "a project shows the icon $symbol, not $typsymbol"; exit 1; }
-wie_ein_desktop gio mime "$typ" | grep -qx "Default application for “$typ”: $kennung.desktop" ||
-    { echo "$kennung.desktop does not open $typ:"; wie_ein_desktop gio mime "$typ"; exit 1; }
+oeffnet=$(wie_ein_desktop gio mime "$typ")
+grep -qx "Default application for “$typ”: $kennung.desktop" <<<"$oeffnet" ||
+    { echo "$kennung.desktop does not open $typ: $oeffnet"; exit 1; }
 # Debian 13's lintian validates the AppStream data itself and warns that it
 # names no home page: the project has none, and tests/metainfo.sh checks all
 # the rest. Debian 12's lintian has no such check.
