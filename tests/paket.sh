@@ -51,8 +51,8 @@ grep -qx 'StartupWMClass=schneelast' "$ausgabe/wurzel/usr/share/applications/$ke
 # entry that names it, and what a desktop makes of both once the triggers of
 # shared-mime-info and desktop-file-utils have run, as they do on install.
 # A file of the type by its name, whatever it holds, and without the name by
-# the format's name near its start; another JSON stays JSON. XDG_* leave the user's own
-# types and choices out of it.
+# the format's name near its start; another JSON stays JSON. XDG_* leave the
+# user's own types and choices out of it.
 grep -qx 'Exec=schneelast %f' "$ausgabe/wurzel/usr/share/applications/$kennung.desktop" ||
     { echo "the desktop entry gives the program no file (Exec=schneelast %f)"; exit 1; }
 grep -qx "MimeType=$typ;" "$ausgabe/wurzel/usr/share/applications/$kennung.desktop" ||
