@@ -12,7 +12,9 @@ pakete_preflight="libpdfbox2-java default-jre-headless libactivation-java libjax
 # libharu and zlib (bauen.sh: debian_quellen). nlohmann-json reads and
 # writes project files, header-only, in every build.
 pakete_bauen="cmake g++ ninja-build pkgconf qt6-base-dev qt6-translations-l10n fonts-liberation python3-fonttools zlib1g-dev xz-utils bzip2 patch dpkg-dev file nlohmann-json3-dev"
-pakete_test="libgtest-dev libbenchmark-dev locales xvfb xauth xdotool desktop-file-utils appstream time lintian poppler-utils qpdf $pakete_preflight"
+# shared-mime-info, libxml2-utils and GLib's gio check the package's file
+# type as a desktop sees it (tests/paket.sh).
+pakete_test="libgtest-dev libbenchmark-dev locales xvfb xauth xdotool desktop-file-utils shared-mime-info libxml2-utils libglib2.0-bin appstream time lintian poppler-utils qpdf $pakete_preflight"
 # What tests/frischesdebian.sh needs on this machine.
 pakete_frisch="debootstrap git xvfb openbox wmctrl xdotool"
 # What windows.sh needs: MinGW, Wine, NSIS, Debian's Qt sources (dpkg-dev),

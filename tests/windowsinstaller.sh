@@ -1,20 +1,25 @@
 #!/usr/bin/env bash
 # Installs schneelast for Windows silently under Wine, as a user would without
-# administrator rights, starts the installed program on an Xvfb of its own,
-# finds its window and its exit question, ends it by its close box, and
-# uninstalls it again. Expects WINEPREFIX (windows.sh sets it).
+# administrator rights, checks the project files' type in the user's
+# registry, starts the installed program on an Xvfb of its own, finds its
+# window and its exit question, ends it by its close box, and uninstalls it
+# again, the type with it. Expects WINEPREFIX (windows.sh sets it).
 #   tests/windowsinstaller.sh build-windows/schneelast-1.0.0-win64.exe
 set -euo pipefail
 . "$(dirname "$0")/../setup.sh"
 hilfe "$@" <<'EOF'
 Aufruf: tests/windowsinstaller.sh build-windows/schneelast-<Version>-win64.exe
-Installiert schneelast unter Wine, startet und beendet es und deinstalliert
-es wieder. Erwartet WINEPREFIX (windows.sh setzt ihn).
+Installiert schneelast unter Wine, prüft den Dateityp .schneelast in der
+Registry, startet und beendet es und deinstalliert es wieder, den Dateityp
+mit. Erwartet WINEPREFIX (windows.sh setzt ihn).
 EOF
 installer=$(realpath "$1")
 hier=$(cd "$(dirname "$0")" && pwd)
 : "${WINEPREFIX:?WINEPREFIX fehlt}"
 export WINEDEBUG=-all
+# Wine's menu builder would copy every registered file type to the desktop
+# of the machine that runs the test (~/.local/share/mime, applications).
+export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:+$WINEDLLOVERRIDES;}winemenubuilder.exe=d"
 
 . "$hier/xvfb.sh"
 starte_xvfb
@@ -37,6 +42,21 @@ done
 find "$WINEPREFIX/drive_c/users" -path '*Start Menu/Programs/Schneelast/Schneelast.lnk' | grep -q . ||
     { echo "no start menu entry Schneelast"; exit 1; }
 echo "installed in $ordner"
+
+# The default value of a key in the user's registry, empty where it has none.
+standardwert() {
+    wine reg query "$1" /ve 2>/dev/null | tr -d '\r' | sed -n 's/^ *(Default) *REG_SZ *//p'
+}
+klassen='HKCU\Software\Classes'
+programm_windows=$(winepath -w "$ziel")
+for eintrag in ".schneelast=Schneelast.Projekt" \
+               "Schneelast.Projekt=Schneelast-Projekt" \
+               "Schneelast.Projekt\DefaultIcon=$programm_windows,0" \
+               "Schneelast.Projekt\shell\open\command=\"$programm_windows\" \"%1\""; do
+    wert=$(standardwert "$klassen\\${eintrag%%=*}")
+    [ "$wert" = "${eintrag#*=}" ] || { echo "$klassen\\${eintrag%%=*} is „$wert“, not „${eintrag#*=}“"; exit 1; }
+done
+echo "project files (.schneelast) registered for the user"
 
 LANG=de_AT.UTF-8 LC_ALL=de_AT.UTF-8 wine "$ziel" &
 programm=$!
@@ -66,4 +86,7 @@ wine "$deinstallieren" /S
 wineserver -w
 for _ in $(seq 100); do [ -e "$ziel" ] || break; sleep 0.1; done
 [ ! -e "$ziel" ] || { echo "the uninstaller left schneelast.exe"; exit 1; }
-echo "uninstalled"
+for schluessel in .schneelast Schneelast.Projekt; do
+    ! wine reg query "$klassen\\$schluessel" >/dev/null 2>&1 || { echo "the uninstaller left $klassen\\$schluessel"; exit 1; }
+done
+echo "uninstalled, the file type with it"

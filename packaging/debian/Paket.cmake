@@ -1,8 +1,8 @@
-# The program with its desktop entry, icons and AppStream data where Linux
-# desktops look for them, and a Debian package of it whose library
-# dependencies dpkg-shlibdeps computes, plus the font and Qt's German texts,
-# which the program loads at run time; with the copyright, changelog and
-# manual page that Debian's policy asks for.
+# The program with its desktop entry, icons, AppStream data and the file type
+# of its projects where Linux desktops look for them, and a Debian package of
+# it whose library dependencies dpkg-shlibdeps computes, plus the font and
+# Qt's German texts, which the program loads at run time; with the copyright,
+# changelog and manual page that Debian's policy asks for.
 include(GNUInstallDirs)
 set(paket ${CMAKE_CURRENT_LIST_DIR})
 set(kennung at.schneelast.schneelast)
@@ -12,14 +12,24 @@ install(TARGETS schneelast RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(TARGETS druckdialog LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/schneelast/module)
 install(FILES ${PROJECT_SOURCE_DIR}/app/${kennung}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_SOURCE_DIR}/app/${kennung}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-foreach(groesse 16 24 32 48 64 128 256)
-    install(FILES ${PROJECT_SOURCE_DIR}/assets/Symbol${groesse}.png
-            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${groesse}x${groesse}/apps
-            RENAME ${kennung}.png)
-endforeach()
-install(FILES ${PROJECT_SOURCE_DIR}/assets/Symbol.svg
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
-        RENAME ${kennung}.svg)
+# The program's icon in every size, for the program and, under the name of
+# their type, for its project files (.schneelast).
+function(installiere_symbol ordner name)
+    foreach(groesse 16 24 32 48 64 128 256)
+        install(FILES ${PROJECT_SOURCE_DIR}/assets/Symbol${groesse}.png
+                DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${groesse}x${groesse}/${ordner}
+                RENAME ${name}.png)
+    endforeach()
+    install(FILES ${PROJECT_SOURCE_DIR}/assets/Symbol.svg
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/${ordner}
+            RENAME ${name}.svg)
+endfunction()
+installiere_symbol(apps ${kennung})
+installiere_symbol(mimetypes application-x-schneelast-projekt)
+# The file type itself. Installing is all: the triggers of shared-mime-info,
+# desktop-file-utils and hicolor-icon-theme renew their caches whenever dpkg
+# puts files into these folders, and a double-click then opens the project.
+install(FILES ${PROJECT_SOURCE_DIR}/app/${kennung}.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
 
 # Debian wants both compressed with gzip -9n: no name or time stamp inside,
 # so that the same sources give the same package.

@@ -33,15 +33,16 @@ install(FILES ${PROJECT_SOURCE_DIR}/packaging/haru/Lizenz.txt DESTINATION . RENA
 
 # CPack's NSIS script asks for administrator rights and installs for all users
 # when it has them. This one installs for the current user only, without
-# asking: into the user's own program folder, the uninstaller into HKCU. And
-# it is a 64-bit installer, which 64-bit Windows (and Wine) run without their
-# 32-bit layer.
+# asking: into the user's own program folder, the uninstaller and the project
+# files' type (Dateityp.nsh) into HKCU. And it is a 64-bit installer, which
+# 64-bit Windows (and Wine) run without their 32-bit layer.
 file(READ ${CMAKE_ROOT}/Modules/Internal/CPack/NSIS.template.in vorlage)
 string(REPLACE "RequestExecutionLevel admin" "RequestExecutionLevel user" vorlage "${vorlage}")
 string(REPLACE "SetShellVarContext all" "SetShellVarContext current" vorlage "${vorlage}")
 string(REPLACE "$DOCUMENTS\\@CPACK_PACKAGE_INSTALL_DIRECTORY@" "@CPACK_NSIS_INSTALL_ROOT@\\@CPACK_PACKAGE_INSTALL_DIRECTORY@"
        vorlage "${vorlage}")
-string(REPLACE "!include \"MUI.nsh\"" "Target amd64-unicode\n  !include \"MUI.nsh\"" vorlage "${vorlage}")
+string(REPLACE "!include \"MUI.nsh\"" "Target amd64-unicode\n  !include \"MUI.nsh\"\n  !include \"${windows}/Dateityp.nsh\""
+       vorlage "${vorlage}")
 file(WRITE ${PROJECT_BINARY_DIR}/nsis/NSIS.template.in "${vorlage}")
 set(CPACK_MODULE_PATH ${PROJECT_BINARY_DIR}/nsis)
 
@@ -62,6 +63,8 @@ set(CPACK_NSIS_DISPLAY_NAME Schneelast)
 set(CPACK_NSIS_PACKAGE_NAME Schneelast)
 set(CPACK_NSIS_UNINSTALL_NAME Deinstallieren)
 set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
+set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS "!insertmacro DateitypEintragen")
+set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS "!insertmacro DateitypAustragen")
 set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
 set(CPACK_STRIP_FILES ON)
 include(CPack)
