@@ -680,8 +680,13 @@ std::string Berichtsdateiname(const Berichtsinhalt& d)
     std::vector<std::string> teile{"Schneelast"};
     for (const std::string& teil : fall(d, {}, d.dach))
         teile.push_back(teil);
+    return Dateiname(verbunden(teile, " ")) + ".pdf";
+}
+
+std::string Dateiname(std::string_view text)
+{
     std::string name;
-    for (const char c : verbunden(teile, " ")) {
+    for (const char c : text) {
         // What no file system takes in a name becomes a dash; the star of C*
         // a word.
         if (c == '*')
@@ -692,5 +697,5 @@ std::string Berichtsdateiname(const Berichtsinhalt& d)
         else
             name += c;
     }
-    return name + ".pdf";
+    return name;
 }

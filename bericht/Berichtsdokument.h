@@ -157,3 +157,6 @@ std::string Berichtstitel(const Berichtsinhalt& inhalt);
 
 // A file name that names the case, for any file system.
 std::string Berichtsdateiname(const Berichtsinhalt& inhalt);
+
+// A text as a file's name on any file system, without its extension.
+std::string Dateiname(std::string_view text);

@@ -182,3 +182,9 @@ std::string Projektberichtsdatei(const Projekt& projekt, const Zeitpunkt& zeitpu
     return Berichtsdatei(Projektdokument(projekt, zeitpunkt, programm), projekt.titel[Feld("Bearbeiter")], programm,
                          zeitpunkt);
 }
+
+std::string Projektberichtsdateiname(const Projekt& projekt)
+{
+    const std::string name(Anfang(Einzeilig(projekt.titel[Feld("Projekt")]), 80));
+    return Dateiname("Schneelast " + (name.empty() ? std::string("Projekt") : name)) + ".pdf";
+}

@@ -20,3 +20,8 @@ std::string Projekttitel(const Projekt& projekt);
 // The project's report as a PDF/A-1b file, through the one writer of every
 // report (Berichtsdatei); empty where the library failed.
 std::string Projektberichtsdatei(const Projekt& projekt, const Zeitpunkt& zeitpunkt, const std::string& programm);
+
+// The file name of the project's report, for any file system: "Schneelast
+// Wohnanlage Sonnenhang.pdf", "Schneelast Projekt.pdf" for a project
+// without a name.
+std::string Projektberichtsdateiname(const Projekt& projekt);

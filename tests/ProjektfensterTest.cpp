@@ -8,9 +8,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QMenu>
 #include <QMessageBox>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -292,6 +294,33 @@ private slots:
         QVERIFY(berichtet);
         QCOMPARE(berichtet->titel[Feld("Projekt")], "Wohnhaus");
         QCOMPARE(*berichtet, p->projekt());
+    }
+
+    // The program's own report of a project: the save dialog offers the
+    // project's name, and the file is the PDF of all its positions.
+    void berichtAlsPdf()
+    {
+        Projekt projekt;
+        projekt.titel[Feld("Projekt")] = "Wohnhaus Muster";
+        for (const char* bauteil : {"Sparren", "Pfette", "Gaube"}) {
+            Position p;
+            p.titel[Feld("Bauteil")] = bauteil;
+            projekt.positionen.push_back(p);
+        }
+        Plattformprojektbericht()(form.get(), projekt);
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        QCOMPARE(QFileInfo(dialog->selectedFiles().value(0)).fileName(),
+                 QStringLiteral("Schneelast Wohnhaus Muster.pdf"));
+        const QString name = QDir(ordner.path()).filePath(QStringLiteral("Projekt.pdf"));
+        dialog->selectFile(name);
+        QMetaObject::invokeMethod(dialog, "accept");
+        QTRY_VERIFY(QFile::exists(name));
+        QProcess info;
+        info.start(QStringLiteral("pdfinfo"), {name});
+        QVERIFY(info.waitForFinished());
+        const QString text = QString::fromUtf8(info.readAllStandardOutput());
+        QVERIFY2(text.contains(QStringLiteral("Wohnhaus Muster, 3 Positionen")), qPrintable(text));
     }
 
     // Saved through the dialog, the title names the file; opened again

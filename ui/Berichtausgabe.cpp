@@ -3,8 +3,11 @@
 #include "Bericht.h"
 #include "Berichtsdokument.h"
 #include "Druckdialog.h"
+#include "Programmname.h"
+#include "Projektbericht.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
 #include <QLibrary>
@@ -45,9 +48,8 @@ void drucken(QWidget* fenster, const Berichtsinhalt& inhalt, Pdfschreiber schrei
 
 // The dialog does not wait in an event loop of its own: the answer comes as a
 // signal, as that of the exit question does.
-void speichern(QWidget* fenster, const Berichtsinhalt& inhalt, Pdfschreiber schreiber)
+void pdfSpeichern(QWidget* fenster, const QByteArray& pdf, const QString& dateiname, const QString& was)
 {
-    const QByteArray pdf = schreiber(inhalt);
     // The documents folder, where there is one; a fresh account may have none.
     QString ordner = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (!QDir(ordner).exists())
@@ -56,19 +58,37 @@ void speichern(QWidget* fenster, const Berichtsinhalt& inhalt, Pdfschreiber schr
                                    QStringLiteral("PDF-Dokumente (*.pdf)"));
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setDefaultSuffix(QStringLiteral("pdf"));
-    dialog->selectFile(QString::fromStdString(Berichtsdateiname(inhalt)));
+    dialog->selectFile(dateiname);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    QObject::connect(dialog, &QFileDialog::fileSelected, fenster, [fenster, pdf](const QString& name) {
+    QObject::connect(dialog, &QFileDialog::fileSelected, fenster, [fenster, pdf, was](const QString& name) {
         const QString fehler = PdfSchreiben(name, pdf);
         if (!fehler.isEmpty())
             melden(fenster, QStringLiteral("Als PDF speichern"),
-                   QStringLiteral("Die Berechnung konnte nicht gespeichert werden:\n%1\n\n%2\n\n%3")
-                       .arg(QDir::toNativeSeparators(name), fehler, altDateiBleibt));
+                   QStringLiteral("%1 konnte nicht gespeichert werden:\n%2\n\n%3\n\n%4")
+                       .arg(was, QDir::toNativeSeparators(name), fehler, altDateiBleibt));
     });
     dialog->open();
 }
 
+void speichern(QWidget* fenster, const Berichtsinhalt& inhalt, Pdfschreiber schreiber)
+{
+    pdfSpeichern(fenster, schreiber(inhalt), QString::fromStdString(Berichtsdateiname(inhalt)),
+                 QStringLiteral("Die Berechnung"));
+}
+
 } // namespace
+
+Projektbericht Plattformprojektbericht()
+{
+    return [](QWidget* fenster, const Projekt& projekt) {
+        const QDateTime jetzt = QDateTime::currentDateTime();
+        const Zeitpunkt zeitpunkt{jetzt.date().year(), jetzt.date().month(),  jetzt.date().day(),
+                                  jetzt.time().hour(), jetzt.time().minute(), jetzt.offsetFromUtc() / 60};
+        const std::string pdf = Projektberichtsdatei(projekt, zeitpunkt, Programmname());
+        pdfSpeichern(fenster, QByteArray::fromStdString(pdf), QString::fromStdString(Projektberichtsdateiname(projekt)),
+                     QStringLiteral("Der Bericht des Projekts"));
+    };
+}
 
 Berichtausgabe Plattformausgabe(Pdfschreiber schreiber)
 {

@@ -18,6 +18,9 @@ struct Berichtausgabe {
 // one PDF of all its positions.
 using Projektbericht = std::function<void(QWidget* fenster, const Projekt& projekt)>;
 
+// The system's save dialog, with the project's PDF.
+Projektbericht Plattformprojektbericht();
+
 // The system's dialogs, with the report's PDF from the given writer: the
 // report's own; the tests give one that fails.
 using Pdfschreiber = QByteArray (*)(const Berichtsinhalt& inhalt);

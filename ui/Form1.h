@@ -35,7 +35,7 @@ public:
     // without a dialog, give them here.
     using Abfrage = std::function<void(QWidget* fenster, std::function<void(bool ok)> antwort)>;
     explicit Form1(Abfrage abfrage = beendenFragen, Berichtausgabe ausgabe = Plattformausgabe(),
-                   Projektbericht projektbericht = {});
+                   Projektbericht projektbericht = Plattformprojektbericht());
     ~Form1() override;
 
     // Runs the load sequence while the window is hidden, then shows it.
