@@ -108,11 +108,21 @@ struct Schreiber {
             text += kopf ? "<thead><tr>" : "<tr>";
             for (std::size_t i = 0; i < zeile.size(); ++i) {
                 const double anteil = i < t.spalten.size() ? t.spalten[i] : 0;
-                const std::string zelle = kopf ? "th" : "td";
-                text += "<" + zelle;
-                if (anteil > 0)
-                    text += " width=\"" + std::to_string(std::lround(anteil * 100)) + "%\"";
-                text += ">" + html(zeile[i]) + "</" + zelle + ">";
+                // Appended piece by piece: GCC 12 at -O3 sees an overlap in
+                // ">" + std::string&& that is none (-Wrestrict).
+                const char* zelle = kopf ? "th" : "td";
+                text += '<';
+                text += zelle;
+                if (anteil > 0) {
+                    text += " width=\"";
+                    text += std::to_string(std::lround(anteil * 100));
+                    text += "%\"";
+                }
+                text += '>';
+                text += html(zeile[i]);
+                text += "</";
+                text += zelle;
+                text += '>';
             }
             text += kopf ? "</tr></thead>\n" : "</tr>\n";
         }

@@ -9,6 +9,14 @@
 
 namespace {
 
+// A block at the body's end, taken as any of its kinds: built in place from
+// one of them, GCC 14 warns of members that may be uninitialised in the
+// others (-Wmaybe-uninitialized).
+void dazu(std::vector<Block>& koerper, Blockinhalt inhalt)
+{
+    koerper.push_back({std::move(inhalt)});
+}
+
 std::string anzahl(std::size_t n)
 {
     return std::to_string(n) + (n == 1 ? " Position" : " Positionen");
@@ -128,24 +136,25 @@ Dokument Projektdokument(const Projekt& projekt, const Zeitpunkt& zeitpunkt, con
     // The project's Bemerkung once, at the head; each position's own stands
     // in its part.
     if (const Text bemerkung = Bemerkungstext(projekt.titel); !bemerkung.empty()) {
-        koerper.push_back({Ueberschrift{Feld("Bemerkung").name}});
-        koerper.push_back({Absatz{Absatz::Art::text, bemerkung}});
+        dazu(koerper, Ueberschrift{Feld("Bemerkung").name});
+        dazu(koerper, Absatz{Absatz::Art::text, bemerkung});
     }
-    koerper.push_back({Ueberschrift{"Übersicht"}});
+    dazu(koerper, Ueberschrift{"Übersicht"});
     Tabelle uebersicht{spalten, {kopfzeile()}, true};
     for (std::size_t i = 0; i < werte.size(); ++i)
         uebersicht.zeilen.push_back(uebersichtszeile(projekt, i, werte[i]));
-    koerper.push_back({std::move(uebersicht)});
-    koerper.push_back({Absatz{Absatz::Art::text,
-                              Klein("Die Werte, wie das Blatt jeder Position sie druckt; „!“: Das Blatt hat "
-                                    "einen Kasten „Achtung“. Welcher Lastfall für ein Bauteil maßgebend ist, "
-                                    "entscheidet der Tragwerksplaner.")}});
+    dazu(koerper, std::move(uebersicht));
+    dazu(koerper,
+         Absatz{Absatz::Art::text,
+                Klein("Die Werte, wie das Blatt jeder Position sie druckt; „!“: Das Blatt hat "
+                      "einen Kasten „Achtung“. Welcher Lastfall für ein Bauteil maßgebend ist, "
+                      "entscheidet der Tragwerksplaner.")});
     if (!gesperrt.empty())
-        koerper.push_back({::gesperrt(gesperrt)});
+        dazu(koerper, ::gesperrt(gesperrt));
 
     int gruppen = 0;
     for (std::size_t i = 0; i < blaetter.size(); ++i) {
-        koerper.push_back({Ueberschrift{positionsname(projekt, i), Ueberschrift::Stufe::teil}});
+        dazu(koerper, Ueberschrift{positionsname(projekt, i), Ueberschrift::Stufe::teil});
         positionsteil(koerper, blaetter[i], gruppen);
     }
 
@@ -158,12 +167,12 @@ Dokument Projektdokument(const Projekt& projekt, const Zeitpunkt& zeitpunkt, con
         return nullptr;
     }();
     if (!gesperrt.empty() || unterschriften) {
-        koerper.push_back({Ueberschrift{"Unterschriften"}});
+        dazu(koerper, Ueberschrift{"Unterschriften"});
         if (!gesperrt.empty()) {
-            koerper.push_back({::gesperrt(gesperrt)});
+            dazu(koerper, ::gesperrt(gesperrt));
         } else {
-            koerper.push_back({Absatz{Absatz::Art::text, "Für alle " + anzahl(blaetter.size()) + " dieses Berichts."}});
-            koerper.push_back({unterschriften->inhalt});
+            dazu(koerper, Absatz{Absatz::Art::text, "Für alle " + anzahl(blaetter.size()) + " dieses Berichts."});
+            dazu(koerper, unterschriften->inhalt);
         }
     }
 
