@@ -77,4 +77,7 @@ done
 # The page's reports of a table of cases in Chromium and Firefox under each
 # time zone, validated as PDF/A-1b by PDFBox Preflight.
 node tests/web/Archivtest.mjs build-web build-wasm/archiv
+# The project's positions through the page's buttons, its file saved and
+# opened again to the same bytes, its PDF validated by Preflight.
+node tests/web/Projekttest.mjs build-web build-wasm/projekt
 ls -l build-web

@@ -5,7 +5,10 @@
 
 #include "Berichtsdatei.h"
 #include "Berichtsfall.h"
+#include "Berichtshtml.h"
 #include "Programmname.h"
+#include "Projektbericht.h"
+#include "Projektdatei.h"
 #include "Titelfelder.h"
 
 #include <emscripten/emscripten.h>
@@ -35,6 +38,30 @@ EMSCRIPTEN_KEEPALIVE const char* pdf(int zone, const char* hoehe, int dach, cons
     inhalt.programm = Programmname();
     datei = Berichtsdatei(inhalt);
     return datei.data();
+}
+
+// The project's report as PDF/A-1b, from the project file's text as the
+// page keeps it, at the local time and its offset as pdf(); its length from
+// groesse(), 0 where the text is no project or the library failed.
+EMSCRIPTEN_KEEPALIVE const char* projektpdf(const char* projekt, int jahr, int monat, int tag, int stunde, int minute,
+                                            int versatz)
+{
+    const Projektlesung lesung = ProjektAusDatei(projekt);
+    datei = lesung.projekt
+        ? Projektberichtsdatei(*lesung.projekt, {jahr, monat, tag, stunde, minute, versatz}, Programmname())
+        : std::string();
+    return datei.data();
+}
+
+// The same report as the sheet on the screen shows it, in HTML; valid until
+// the next call too.
+EMSCRIPTEN_KEEPALIVE const char* projekthtml(const char* projekt, int jahr, int monat, int tag, int stunde, int minute)
+{
+    const Projektlesung lesung = ProjektAusDatei(projekt);
+    datei = lesung.projekt
+        ? Berichtshtml(Projektdokument(*lesung.projekt, {jahr, monat, tag, stunde, minute}, Programmname()))
+        : std::string();
+    return datei.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE int groesse()

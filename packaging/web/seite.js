@@ -162,6 +162,7 @@
     schreibe(rufe('rechnen', ...eingaben()));
     clearTimeout(ansageZeit);
     angesagt = zeilen.map((z) => z.textContent).join(', ');
+    projektAnfangen();
     document.body.dataset.bereit = '';
     dienstAnmelden();
   });
@@ -261,23 +262,39 @@
   const schluessel = 'schneelast/Bericht/Bearbeiter';
   let titelblatt = null;
   const seitentitel = document.title;
-  function berichtFragen(wozu) {
+  function gemerkterBearbeiter() {
+    try {
+      return localStorage.getItem(schluessel) ?? '';
+    } catch {
+      // No storage: the Bearbeiter is typed each visit.
+      return '';
+    }
+  }
+  function titelblattAnfangen() {
+    titelblatt ??= felder.map((_, i) => (i === bearbeiterFeld ? gemerkterBearbeiter() : ''));
+  }
+  // The report of the case, or of the project (fuerProjekt): the project's
+  // title block without the fields each position has of its own, and the
+  // Bearbeiter remembered where the project names none.
+  let fuerProjekt = false;
+  let berichtsknopf = $('bericht');
+  function berichtFragen(wozu, projekt = false) {
     if (!kern || berichtsdialog.open || abfrage.open || !$('fenster').offsetParent)
       return;
     absicht = wozu;
+    fuerProjekt = projekt;
+    berichtsknopf = $(projekt ? 'projektbericht' : 'bericht');
     // While the title block is typed, the PDF module comes; a failure
     // shows when the PDF is made.
     pdfLaden().catch(() => {});
-    if (!titelblatt) {
-      let bearbeiter = '';
-      try {
-        bearbeiter = localStorage.getItem(schluessel) ?? '';
-      } catch {
-        // No storage: the Bearbeiter is typed each visit.
-      }
-      titelblatt = felder.map((_, i) => (i === bearbeiterFeld ? bearbeiter : ''));
-    }
-    felder.forEach((feld, i) => { feld.value = titelblatt[i]; });
+    titelblattAnfangen();
+    const werte = projekt
+      ? projektansicht.titel.map((eintrag, i) => (i === bearbeiterFeld && !eintrag ? gemerkterBearbeiter() : eintrag))
+      : titelblatt;
+    felder.forEach((feld, i) => {
+      feld.value = werte[i];
+      feld.closest('p').hidden = projekt && projektansicht.jePosition[i];
+    });
     ungedrucktZeigen();
     berichtsdialog.returnValue = '';
     berichtsdialog.showModal();
@@ -296,33 +313,44 @@
   berichtsdialog.addEventListener('cancel', () => { berichtsdialog.returnValue = ''; });
   berichtsdialog.addEventListener('close', () => {
     if (berichtsdialog.returnValue !== 'ok') {
-      $('bericht').focus();
+      berichtsknopf.focus();
       return;
     }
-    const bisher = titelblatt[bearbeiterFeld];
-    titelblatt = felder.map((feld) => feld.value);
-    if (titelblatt[bearbeiterFeld] !== bisher) {
+    const eingetragen = felder.map((feld) => feld.value);
+    if (eingetragen[bearbeiterFeld] !== gemerkterBearbeiter()) {
       try {
-        localStorage.setItem(schluessel, titelblatt[bearbeiterFeld]);
+        localStorage.setItem(schluessel, eingetragen[bearbeiterFeld]);
       } catch {
         // No storage: kept while the page is open.
       }
     }
     const jetzt = new Date();
     const zeit = [jetzt.getFullYear(), jetzt.getMonth() + 1, jetzt.getDate(), jetzt.getHours(), jetzt.getMinutes()];
+    if (fuerProjekt) {
+      projektBericht(eingetragen, zeit, -jetzt.getTimezoneOffset());
+      return;
+    }
+    titelblatt = eingetragen;
     const antwort = rufe('bericht', ...eingaben(), titeltext(kern), ...zeit, adresse());
     const trenner = antwort.lastIndexOf('\n');
     blattZeigen(antwort.slice(0, trenner));
     const name = antwort.slice(trenner + 1);
-    document.title = name.replace(/\.pdf$/, '');
-    $('fenster').hidden = true;
-    $('berichtsansicht').hidden = false;
-    pdfMachen(name, zeit, -jetzt.getTimezoneOffset());
+    ansichtZeigen(name);
+    const versatz = -jetzt.getTimezoneOffset();
+    pdfMachen(name, (modul) => mitTexten(modul, [...eingaben(), titeltext(modul), ...zeit, versatz], (argumente) => {
+      const ort = modul._pdf(...argumente);
+      return modul.HEAPU8.slice(ort, ort + modul._groesse());
+    }));
   });
+  function ansichtZeigen(name) {
+    document.title = name.replace(/\.pdf$/, '');
+    $('fenster').hidden = $('positionen').hidden = true;
+    $('berichtsansicht').hidden = false;
+  }
   // The title block as one text, each entry as its length in UTF-8 bytes, a
   // colon and the entry, as the core reads it.
-  function titeltext(modul) {
-    return titelblatt.map((eintrag) => `${modul.lengthBytesUTF8(eintrag)}:${eintrag}`).join('');
+  function titeltext(modul, eintraege = titelblatt) {
+    return eintraege.map((eintrag) => `${modul.lengthBytesUTF8(eintrag)}:${eintrag}`).join('');
   }
   // The sheet on the screen, from the report's HTML, in the report's style.
   function blattZeigen(html) {
@@ -355,7 +383,7 @@
   // the last report's either.
   const speichern = $('pdf-speichern');
   const pdfKnoepfe = [speichern, $('pdf-teilen'), $('drucken')];
-  async function pdfMachen(name, zeit, versatz) {
+  async function pdfMachen(name, schreiben) {
     if (pdfAdresse)
       URL.revokeObjectURL(pdfAdresse);
     pdfAdresse = '';
@@ -373,10 +401,7 @@
     }
     let bytes;
     try {
-      bytes = mitTexten(modul, [...eingaben(), titeltext(modul), ...zeit, versatz], (argumente) => {
-        const ort = modul._pdf(...argumente);
-        return modul.HEAPU8.slice(ort, ort + modul._groesse());
-      });
+      bytes = schreiben(modul);
     } catch {
       // The module aborted (out of memory, as on a small phone); the next
       // report starts a new one.
@@ -423,8 +448,9 @@
   $('zurueck').addEventListener('click', () => {
     $('berichtsansicht').hidden = true;
     $('fenster').hidden = false;
+    $('positionen').hidden = !positionenOffen;
     document.title = seitentitel;
-    $('bericht').focus();
+    berichtsknopf.focus();
   });
   document.addEventListener('keydown', (ereignis) => {
     const taste = ereignis.key.toLowerCase();
@@ -446,6 +472,348 @@
       $('zurueck').click();
     }
   });
+
+  // The positions of a project, as the desktop's window "Positionen" keeps
+  // them: the project is its file's text, kept in the browser's storage
+  // with every change and handed to the core for every step; what the list
+  // shows, the file's bytes and the report all come from the core. Saving
+  // downloads the desktop's file; opening reads one, and a file that does
+  // not read changes nothing.
+  const projektSchluessel = 'schneelast/Projekt';
+  const ungespeichertSchluessel = 'schneelast/Projekt/ungespeichert';
+  const positionen = $('positionen');
+  const liste = $('positionsliste');
+  const projektstatus = $('projektstatus');
+  const zeigenKnopf = $('positionen-zeigen');
+  let projektansicht = null;
+  let ungespeichert = false;
+  let positionenOffen = false;
+  // What went, with the project's text before it went, for "Entfernen
+  // rückgängig", as often as positions went.
+  const entfernt = [];
+  function speicherLesen(name) {
+    try {
+      return localStorage.getItem(name);
+    } catch {
+      return null;
+    }
+  }
+  function speicherSchreiben(name, wert) {
+    try {
+      localStorage.setItem(name, wert);
+    } catch {
+      // No storage: the project is kept while the page is open.
+    }
+  }
+  const antwortLesen = (antwort) => JSON.parse(antwort);
+  // A step of the core on the project's text: the changed project shown and
+  // kept.
+  function schritt(funktion, ...werte) {
+    const neu = antwortLesen(rufe(funktion, projektansicht.datei, ...werte, dezimaltrenner));
+    if (neu.fehler)
+      return false;
+    const geaendert = neu.datei !== projektansicht.datei;
+    projektansicht = neu;
+    if (geaendert) {
+      ungespeichert = true;
+      speicherSchreiben(projektSchluessel, neu.datei);
+      speicherSchreiben(ungespeichertSchluessel, '1');
+    }
+    listeZeigen();
+    return geaendert;
+  }
+  // A file's bytes as they are, which need not be UTF-8, into the core.
+  function projektLesen(bytes) {
+    const ort = kern._malloc(bytes.length + 1);
+    try {
+      kern.HEAPU8.set(bytes, ort);
+      return antwortLesen(rufe('projekt', ort, bytes.length, dezimaltrenner));
+    } finally {
+      kern._free(ort);
+    }
+  }
+  function projektAnfangen() {
+    const gespeichert = speicherLesen(projektSchluessel);
+    projektansicht = gespeichert === null ? null : projektLesen(new TextEncoder().encode(gespeichert));
+    if (!projektansicht || projektansicht.fehler)
+      projektansicht = antwortLesen(rufe('neuesProjekt', dezimaltrenner));
+    ungespeichert = speicherLesen(ungespeichertSchluessel) === '1';
+    listeZeigen();
+    if (projektansicht.positionen.length)
+      positionenZeigen(true, false);
+  }
+  function positionenZeigen(offen, fokus = true) {
+    positionenOffen = offen;
+    positionen.hidden = !offen;
+    zeigenKnopf.setAttribute('aria-expanded', String(offen));
+    if (offen && fokus) {
+      positionen.scrollIntoView({ block: 'start' });
+      $('positionen-titel').focus();
+    }
+  }
+  zeigenKnopf.addEventListener('click', () => positionenZeigen(!positionenOffen));
+
+  // The cards, each with the desktop's columns and buttons; the focus stays
+  // on the button it was on, with the position where it moved.
+  const werte = [['Lastzone', 'zoneText'], ['Seehöhe [ m ]', 'hoehe'], ['Dachform', 'dachText'],
+                 ['Dachneigung [ ° ]', 'neigung'], ['s0 [ kN/m² ]', 's0'], ['s [ kN/m² ]', 's'],
+                 ['bzw. [ kN/m² ]', 'bzw']];
+  const aktionen = [['ersetzen', 'Ersetzen', 'Die Position übernimmt den Fall des Hauptfensters.'],
+                    ['laden', 'Laden', 'Lädt die Position ins Hauptfenster.'],
+                    ['umbenennen', 'Umbenennen …', ''], ['entfernen', 'Entfernen', ''],
+                    ['oben', 'Nach oben', ''], ['unten', 'Nach unten', '']];
+  function neu(tag, text, eigenschaften = {}) {
+    const element = Object.assign(document.createElement(tag), eigenschaften);
+    if (text !== undefined)
+      element.textContent = text;
+    return element;
+  }
+  function listeZeigen(fokus = null) {
+    const anzahl = projektansicht.positionen.length;
+    liste.replaceChildren(...projektansicht.positionen.map((position, i) => {
+      const karte = neu('li', undefined, { className: 'position' });
+      const kopf = neu('h3', undefined, { id: `position-${i}` });
+      kopf.append(neu('span', `Pos. ${i + 1}`, { className: 'nummer' }), ' ', neu('span', position.bauteil));
+      const angaben = neu('dl');
+      angaben.replaceChildren(...werte.map(([name, schluessel]) => {
+        const paar = neu('div');
+        paar.append(neu('dt', name), neu('dd', position[schluessel] || '–'));
+        return paar;
+      }));
+      karte.append(kopf, angaben);
+      if (position.achtung) {
+        const marke = neu('p', undefined, { className: 'marke' });
+        const zeichen = neu('span', '!');
+        zeichen.setAttribute('aria-hidden', 'true');
+        marke.append(zeichen, ' ', neu('span', `Achtung: ${position.achtung}`));
+        karte.append(marke);
+      }
+      const knoepfe = neu('p', undefined, { className: 'projektknoepfe' });
+      for (const [aktion, text, erklaerung] of aktionen) {
+        const knopf = neu('button', text, { type: 'button', title: erklaerung });
+        knopf.dataset.aktion = aktion;
+        knopf.dataset.stelle = i;
+        knopf.setAttribute('aria-describedby', kopf.id);
+        if (aktion === 'umbenennen')
+          knopf.setAttribute('aria-haspopup', 'dialog');
+        knopf.disabled = (aktion === 'oben' && i === 0) || (aktion === 'unten' && i === anzahl - 1);
+        knoepfe.append(knopf, ' ');
+      }
+      karte.append(knoepfe);
+      return karte;
+    }));
+    $('keine-position').hidden = anzahl > 0;
+    $('projektbericht').disabled = anzahl === 0;
+    $('rueckgaengig').hidden = entfernt.length === 0;
+    if (fokus) {
+      // A position moved to the top or the bottom keeps the focus on the
+      // other direction's button.
+      const [stelle, aktion] = fokus;
+      const gegen = { oben: 'unten', unten: 'oben' }[aktion] ?? aktion;
+      const knopf = [aktion, gegen, 'laden'].map((a) => liste.querySelector(`[data-stelle="${stelle}"][data-aktion="${a}"]`))
+        .find((k) => k && !k.disabled);
+      (knopf ?? $('uebernehmen')).focus();
+    }
+  }
+  const bauteilVon = (stelle) => projektansicht.positionen[stelle].bauteil;
+  const melden = (text) => { projektstatus.textContent = text; };
+
+  // The name asked for, as the desktop's dialog asks it.
+  const namensdialog = $('namensdialog');
+  let nameWeiter = null;
+  let nameZurueck = null;
+  function nameFragen(titel, vorgabe, zurueck, weiter) {
+    $('namensdialog-titel').textContent = titel;
+    $('positionsname').value = vorgabe;
+    nameWeiter = weiter;
+    nameZurueck = zurueck;
+    namensdialog.returnValue = '';
+    namensdialog.showModal();
+    $('positionsname').select();
+  }
+  namensdialog.addEventListener('cancel', () => { namensdialog.returnValue = ''; });
+  namensdialog.addEventListener('close', () => {
+    if (namensdialog.returnValue === 'ok')
+      nameWeiter($('positionsname').value);
+    else
+      nameZurueck?.focus();
+  });
+
+  $('uebernehmen').addEventListener('click', () => {
+    if (!kern)
+      return;
+    titelblattAnfangen();
+    const bauteil = titelblatt[felder.findIndex((feld) => feld.id === 'bauteil')];
+    nameFragen('Übernehmen', bauteil || `Pos. ${projektansicht.positionen.length + 1}`, $('uebernehmen'), (name) => {
+      schritt('uebernehmen', zone.selectedIndex, hoehe.value, dach.selectedIndex, neigung.value, titeltext(kern), name);
+      const stelle = projektansicht.positionen.length - 1;
+      listeZeigen([stelle, 'laden']);
+      melden(`„${name}“ übernommen: Pos. ${stelle + 1}.`);
+    });
+  });
+  liste.addEventListener('click', (ereignis) => {
+    const knopf = ereignis.target.closest('button[data-aktion]');
+    if (!knopf || !kern)
+      return;
+    const stelle = Number(knopf.dataset.stelle);
+    const name = bauteilVon(stelle);
+    switch (knopf.dataset.aktion) {
+    case 'ersetzen':
+      schritt('ersetzen', stelle, zone.selectedIndex, hoehe.value, dach.selectedIndex, neigung.value);
+      listeZeigen([stelle, 'ersetzen']);
+      melden(`„${name}“ ersetzt durch den Fall des Hauptfensters.`);
+      break;
+    case 'laden':
+      positionLaden(stelle);
+      break;
+    case 'umbenennen':
+      nameFragen('Umbenennen', name, knopf, (neuerName) => {
+        schritt('umbenennen', stelle, neuerName);
+        listeZeigen([stelle, 'umbenennen']);
+        melden(`„${name}“ umbenannt in „${neuerName}“.`);
+      });
+      break;
+    case 'entfernen': {
+      const vorher = projektansicht.datei;
+      schritt('entfernen', stelle);
+      entfernt.push([vorher, stelle]);
+      listeZeigen([Math.min(stelle, projektansicht.positionen.length - 1), 'entfernen']);
+      if (!projektansicht.positionen.length)
+        $('rueckgaengig').focus();
+      melden(`„${name}“ entfernt. „Entfernen rückgängig“ holt die Position zurück.`);
+      break;
+    }
+    case 'oben':
+    case 'unten': {
+      const ziel = stelle + (knopf.dataset.aktion === 'oben' ? -1 : 1);
+      schritt('verschieben', stelle, ziel);
+      listeZeigen([ziel, knopf.dataset.aktion]);
+      melden(`„${name}“ ist jetzt Pos. ${ziel + 1}.`);
+      break;
+    }
+    }
+  });
+  $('rueckgaengig').addEventListener('click', () => {
+    const zuletzt = entfernt.pop();
+    if (!zuletzt || !kern)
+      return;
+    const [vorher, stelle] = zuletzt;
+    schritt('zurueckholen', vorher, stelle);
+    const ziel = Math.min(stelle, projektansicht.positionen.length - 1);
+    listeZeigen([ziel, 'entfernen']);
+    melden(`„${bauteilVon(ziel)}“ ist zurück: Pos. ${ziel + 1}.`);
+  });
+  // The position back in the window's inputs, as typed, and its own fields
+  // into the title block; every input runs its pass.
+  function positionLaden(stelle) {
+    const position = projektansicht.positionen[stelle];
+    zone.selectedIndex = position.zone;
+    hoehe.value = position.hoehe;
+    dach.selectedIndex = position.dach;
+    neigung.value = position.neigung;
+    titelblattAnfangen();
+    projektansicht.jePosition.forEach((eigen, i) => {
+      if (eigen)
+        titelblatt[i] = position.titel[i];
+    });
+    rechnen();
+    melden(`„${position.bauteil}“ geladen.`);
+    zone.focus();
+  }
+
+  // The file: the core's bytes, named after the project as the desktop's
+  // dialog names it. Saved, the project is no longer unsaved.
+  $('projekt-speichern').addEventListener('click', () => {
+    if (!kern)
+      return;
+    const datei = new File([projektansicht.datei], projektansicht.dateiname, { type: 'application/x-schneelast-projekt' });
+    const verweis = neu('a', undefined, { href: URL.createObjectURL(datei), download: datei.name });
+    verweis.click();
+    setTimeout(() => URL.revokeObjectURL(verweis.href), 60000);
+    ungespeichert = false;
+    speicherSchreiben(ungespeichertSchluessel, '');
+    melden(`Projekt gespeichert: ${datei.name}`);
+  });
+  const dateiwahl = $('projektdatei');
+  $('projekt-oeffnen').addEventListener('click', () => {
+    dateiwahl.value = '';
+    dateiwahl.click();
+  });
+  const verwerfen = $('verwerfen');
+  let verwerfenWeiter = null;
+  verwerfen.addEventListener('cancel', () => { verwerfen.returnValue = ''; });
+  verwerfen.addEventListener('close', () => {
+    if (verwerfen.returnValue === 'ok')
+      verwerfenWeiter();
+    else
+      $('projekt-oeffnen').focus();
+  });
+  dateiwahl.addEventListener('change', async () => {
+    const datei = dateiwahl.files[0];
+    if (!datei || !kern)
+      return;
+    // One byte beyond the largest file is enough to say that it is too large.
+    let bytes;
+    try {
+      bytes = new Uint8Array(await datei.slice(0, kern._projektgrenze() + 1).arrayBuffer());
+    } catch {
+      melden(`Das Projekt ${datei.name} wurde nicht geöffnet:\nDie Datei ließ sich nicht lesen.`);
+      return;
+    }
+    const gelesen = projektLesen(bytes);
+    if (gelesen.fehler) {
+      melden(`Das Projekt ${datei.name} wurde nicht geöffnet:\n${gelesen.fehler}`);
+      $('projekt-oeffnen').focus();
+      return;
+    }
+    const oeffnen = () => {
+      projektansicht = gelesen;
+      ungespeichert = false;
+      entfernt.length = 0;
+      speicherSchreiben(projektSchluessel, gelesen.datei);
+      speicherSchreiben(ungespeichertSchluessel, '');
+      listeZeigen();
+      const anzahl = gelesen.positionen.length;
+      melden(`${datei.name} geöffnet: ${anzahl === 1 ? 'eine Position' : `${anzahl} Positionen`}.` +
+             (gelesen.unbekannt.length ? ' Die Datei enthält Angaben einer neueren Fassung, die dieses Programm ' +
+              `nicht kennt (${gelesen.unbekannt.join(', ')}). Beim Speichern fallen sie weg.` : ''));
+      $('positionen-titel').focus();
+    };
+    if (ungespeichert && projektansicht.positionen.length) {
+      verwerfenWeiter = oeffnen;
+      verwerfen.returnValue = '';
+      verwerfen.showModal();
+    } else {
+      oeffnen();
+    }
+  });
+
+  // The project's report: its title block kept in the project, then its
+  // sheet and its PDF from the PDF module, under the project's name.
+  $('projektbericht').addEventListener('click', () => {
+    if (kern && projektansicht.positionen.length)
+      berichtFragen('speichern', true);
+  });
+  async function projektBericht(eingetragen, zeit, versatz) {
+    schritt('projekttitel', titeltext(kern, eingetragen));
+    const datei = projektansicht.datei;
+    const name = projektansicht.pdfname;
+    ansichtZeigen(name);
+    $('berichtsblatt').shadowRoot?.replaceChildren();
+    let html = '';
+    try {
+      const modul = await pdfLaden();
+      html = mitTexten(modul, [datei, ...zeit], (argumente) => modul.UTF8ToString(modul._projekthtml(...argumente)));
+    } catch {
+      // The PDF's making says what failed.
+    }
+    if (html)
+      blattZeigen(html);
+    pdfMachen(name, (modul) => mitTexten(modul, [datei, ...zeit, versatz], (argumente) => {
+      const ort = modul._projektpdf(...argumente);
+      return modul.HEAPU8.slice(ort, ort + modul._groesse());
+    }));
+  }
 
   // The case's address handed on: copied, or shared where the device can.
   const linkstatus = $('linkstatus');

@@ -149,7 +149,7 @@ async function sprache(browser, motor, adresse, code, komma) {
   const teilen = await seite.$eval('#teilen', (k) => !k.hidden);
   // As the eye reads the window: the left column, the middle one, "Hilfe"
   // beside them, the results, "Beenden" at the foot.
-  const reihe = ['zone', 'hoehe', 'dach', 'neigung', 'hilfe', 'bericht', 'beenden', 'link-kopieren',
+  const reihe = ['zone', 'hoehe', 'dach', 'neigung', 'hilfe', 'bericht', 'beenden', 'positionen-zeigen', 'link-kopieren',
                  ...(teilen ? ['teilen'] : []), 'Lizenzen'];
   const vor = [];
   for (let i = 0; i < reihe.length; ++i) {
