@@ -670,10 +670,7 @@ void Projektfenster::speichernUnterClick()
     auto* dialog = new QFileDialog(this, QStringLiteral("Projekt speichern unter"), ordner, filter);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setDefaultSuffix(endung);
-    const std::string& name = projekt_.titel[Feld("Projekt")];
-    dialog->selectFile(datei_.isEmpty() ? (name.empty() ? QStringLiteral("Projekt") : QString::fromStdString(name))
-                               + QLatin1Char('.') + endung
-                                        : anzeigename(datei_));
+    dialog->selectFile(datei_.isEmpty() ? QString::fromStdString(Projektdateiname(projekt_)) : anzeigename(datei_));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QFileDialog::fileSelected, this, &Projektfenster::schreiben);
     oeffnenUndZurueck(dialog);

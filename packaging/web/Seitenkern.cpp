@@ -14,10 +14,10 @@
 #include "Berichtsfall.h"
 #include "Berichtshtml.h"
 #include "Dachform.h"
-#include "Html.h"
 #include "Lasttext.h"
 #include "Lastzone.h"
 #include "Programmname.h"
+#include "Projektbericht.h"
 #include "Projektdatei.h"
 #include "Titelfelder.h"
 #include "Warnungen.h"
@@ -38,19 +38,6 @@ std::string antwort;
 // add none of nlohmann's code of their own.
 using Json = nlohmann::ordered_json;
 
-// A file's name as the desktop's report names its PDF: what no file
-// system takes in a name a dash.
-std::string dateiname(std::string_view name)
-{
-    std::string ergebnis;
-    for (const char c : Einzeilig(name))
-        ergebnis += static_cast<unsigned char>(c) < 0x20
-                || std::string_view("\\/:?\"<>|*").find(c) != std::string_view::npos
-            ? '-'
-            : c;
-    return ergebnis;
-}
-
 // What the page shows of a project, as JSON: the file's text and names, its title
 // block's entries in the fields' order and which of them each position has
 // of its own, and per position its name, its inputs as typed and its values
@@ -67,11 +54,10 @@ const char* ansicht(const Projektlesung& lesung, const char* dezimaltrenner)
     }
     const Projekt& projekt = *lesung.projekt;
     ergebnis["datei"] = Projektdatei(projekt);
-    // The names its file and its report's PDF take, from the project's name
-    // as the desktop's dialog offers them.
-    const std::string name = projekt.titel[Feld("Projekt")].empty() ? "Projekt" : projekt.titel[Feld("Projekt")];
-    ergebnis["dateiname"] = dateiname(name) + ".schneelast";
-    ergebnis["pdfname"] = "Schneelast " + dateiname(name) + ".pdf";
+    // The names its file and its report's PDF take, as the desktop's
+    // dialogs offer them.
+    ergebnis["dateiname"] = Projektdateiname(projekt);
+    ergebnis["pdfname"] = Projektberichtsdateiname(projekt);
     ergebnis["unbekannt"] = lesung.unbekannt;
     Json titel = Json::array();
     Json eigene = Json::array();
