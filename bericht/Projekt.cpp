@@ -1,6 +1,8 @@
 #include "Projekt.h"
 
+#include "Berichtsdokument.h"
 #include "Berichtsfall.h"
+#include "Html.h"
 
 Berichtsinhalt Positionsfall(const Projekt& projekt, const Position& position, std::string_view dezimaltrenner)
 {
@@ -14,4 +16,10 @@ Berichtsinhalt Positionsfall(const Projekt& projekt, const Position& position, s
     // at the head of the project's report.
     inhalt.titel[Feld("Bemerkung")] = position.bemerkung;
     return inhalt;
+}
+
+std::string Projektdateiname(const Projekt& projekt)
+{
+    const std::string name(Anfang(Einzeilig(projekt.titel[Feld("Projekt")]), 80));
+    return Dateiname(name.empty() ? std::string("Projekt") : name) + ".schneelast";
 }

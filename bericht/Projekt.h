@@ -41,3 +41,8 @@ struct Projekt {
 // the caller.
 struct Berichtsinhalt;
 Berichtsinhalt Positionsfall(const Projekt& projekt, const Position& position, std::string_view dezimaltrenner);
+
+// The name a project's file is offered under, for any file system:
+// "Wohnanlage Sonnenhang.schneelast", "Projekt.schneelast" for a project
+// without a name.
+std::string Projektdateiname(const Projekt& projekt);

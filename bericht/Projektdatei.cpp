@@ -1,8 +1,6 @@
 #include "Projektdatei.h"
 
-#include "Berichtsdokument.h"
 #include "Dachform.h"
-#include "Html.h"
 #include "Lastzone.h"
 
 #include <nlohmann/json.hpp>
@@ -212,12 +210,6 @@ std::string Projektdatei(const Projekt& projekt)
     // Invalid UTF-8, which a title block may hold from a broken paste, as
     // U+FFFD rather than no file at all.
     return datei.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
-}
-
-std::string Projektdateiname(const Projekt& projekt)
-{
-    const std::string name(Anfang(Einzeilig(projekt.titel[Feld("Projekt")]), 80));
-    return Dateiname(name.empty() ? std::string("Projekt") : name) + ".schneelast";
 }
 
 Projektlesung ProjektAusDatei(std::string_view datei)

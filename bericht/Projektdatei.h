@@ -21,11 +21,6 @@ inline constexpr std::size_t projektHoechstgroesse = 16 * 1024 * 1024;
 
 std::string Projektdatei(const Projekt& projekt);
 
-// The name a project's file is offered under, for any file system:
-// "Wohnanlage Sonnenhang.schneelast", "Projekt.schneelast" for a project
-// without a name.
-std::string Projektdateiname(const Projekt& projekt);
-
 // What a file read as: the project, or in German what is wrong with it
 // (a sentence, "… (Zeile 3)."); never half of one. What a newer minor
 // version of the format holds that this reader does not know, by where it

@@ -12,7 +12,6 @@
 #include <QInputDialog>
 #include <QMenu>
 #include <QMessageBox>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -316,11 +315,13 @@ private slots:
         dialog->selectFile(name);
         QMetaObject::invokeMethod(dialog, "accept");
         QTRY_VERIFY(QFile::exists(name));
-        QProcess info;
-        info.start(QStringLiteral("pdfinfo"), {name});
-        QVERIFY(info.waitForFinished());
-        const QString text = QString::fromUtf8(info.readAllStandardOutput());
-        QVERIFY2(text.contains(QStringLiteral("Wohnhaus Muster, 3 Positionen")), qPrintable(text));
+        // The title as the file's metadata (XMP, uncompressed) names it;
+        // poppler is at hand on Linux only.
+        QFile pdf(name);
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        const QByteArray bytes = pdf.readAll();
+        QVERIFY(bytes.startsWith("%PDF-1.4\n"));
+        QVERIFY(bytes.contains(QStringLiteral("Wohnhaus Muster, 3 Positionen").toUtf8()));
     }
 
     // Saved through the dialog, the title names the file; opened again
