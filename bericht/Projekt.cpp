@@ -4,6 +4,16 @@
 #include "Berichtsfall.h"
 #include "Html.h"
 
+void EingabenUebernehmen(Position& position, const Position& fall)
+{
+    position.zone = fall.zone;
+    position.zoneText = fall.zoneText;
+    position.hoehe = fall.hoehe;
+    position.dach = fall.dach;
+    position.dachText = fall.dachText;
+    position.neigung = fall.neigung;
+}
+
 Berichtsinhalt Positionsfall(const Projekt& projekt, const Position& position, std::string_view dezimaltrenner)
 {
     Berichtsinhalt inhalt = Berichtsfall(position.zone, position.hoehe, position.dach, position.neigung,

@@ -26,6 +26,10 @@ struct Position {
     bool operator==(const Position&) const = default;
 };
 
+// The four inputs of a case, as typed, into a position, which keeps its
+// name, its fields and its remark ("Ersetzen").
+void EingabenUebernehmen(Position& position, const Position& fall);
+
 // A project: its title block (the fields not kept per position) and its
 // positions in order.
 struct Projekt {

@@ -464,14 +464,8 @@ void Projektfenster::ersetzenClick()
     if (zeile < 0)
         return;
     Position& position = projekt_.positionen[std::size_t(zeile)];
-    const Position fall = hauptfenster.fall();
     Position neu = position;
-    neu.zone = fall.zone;
-    neu.zoneText = fall.zoneText;
-    neu.hoehe = fall.hoehe;
-    neu.dach = fall.dach;
-    neu.dachText = fall.dachText;
-    neu.neigung = fall.neigung;
+    EingabenUebernehmen(neu, hauptfenster.fall());
     if (neu == position)
         return;
     position = neu;

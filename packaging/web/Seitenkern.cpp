@@ -223,14 +223,8 @@ EMSCRIPTEN_KEEPALIVE const char* ersetzen(const char* datei, int stelle, int zon
     return aendern(datei, dezimaltrenner, [&](Projekt& projekt) {
         if (!gibt(projekt, stelle))
             return;
-        Position& position = projekt.positionen[static_cast<std::size_t>(stelle)];
-        const Position fall = fallAlsPosition(zone, hoehe, dach, neigung, "");
-        position.zone = fall.zone;
-        position.zoneText = fall.zoneText;
-        position.hoehe = fall.hoehe;
-        position.dach = fall.dach;
-        position.dachText = fall.dachText;
-        position.neigung = fall.neigung;
+        EingabenUebernehmen(projekt.positionen[static_cast<std::size_t>(stelle)],
+                            fallAlsPosition(zone, hoehe, dach, neigung, ""));
     });
 }
 
