@@ -11,7 +11,7 @@ import { execFileSync } from 'node:child_process';
 import { mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { argumente, chromium, dienen, firefox, geladeneDatei, mitschnitt, puppeteer } from './Dienst.mjs';
+import { argumente, chromium, dienen, firefox, geladeneDatei, mitschnitt, puppeteer, tippe, warteAuf } from './Dienst.mjs';
 
 const hier = path.dirname(fileURLToPath(import.meta.url));
 const ordner = path.resolve(process.argv[2] ?? 'build-web');
@@ -46,25 +46,6 @@ const motoren = {
   Firefox: (zone) => puppeteer.launch({ browser: 'firefox', executablePath: firefox(), headless: true,
                                         env: { ...process.env, TZ: zone } }),
 };
-
-const warte = (ms) => new Promise((fertig) => setTimeout(fertig, ms));
-async function warteAuf(probe, was) {
-  for (let versuch = 0; versuch < 300; ++versuch) {
-    if (await probe())
-      return;
-    await warte(100);
-  }
-  assert.fail(`${was}: nicht erreicht`);
-}
-
-async function tippe(seite, feld, text) {
-  await seite.click(feld, { count: 3 });
-  await seite.keyboard.down('Control');
-  await seite.keyboard.press('a');
-  await seite.keyboard.up('Control');
-  await seite.keyboard.press('Backspace');
-  await seite.keyboard.type(text);
-}
 
 // One case through the window and the dialog; the PDF as the page offers it.
 async function bericht(seite, [zone, hoehe, dach, neigung, eintraege, merkmal], datei) {

@@ -1,9 +1,11 @@
 // What the page tests and the start-up benchmark share: the folder served
 // from 127.0.0.1 the way a web server serves it, precompressed files
 // included, and the browsers: Chromium, Firefox ESR, WebKitGTK's MiniBrowser.
+import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { createReadStream, existsSync, readFileSync, statSync } from 'node:fs';
 import { createServer } from 'node:http';
+import { createRequire } from 'node:module';
 import path from 'node:path';
 
 export { default as lighthouse } from 'lighthouse';
@@ -197,3 +199,42 @@ export const argumente = [
 // Chromium refuses to run as root without this; users are not root.
 if (process.getuid?.() === 0)
   argumente.push('--no-sandbox');
+
+// What every page test does: wait, wait for a state, open the page until its
+// core is ready, type into a field key by key, and ask axe-core.
+export const warte = (ms) => new Promise((fertig) => setTimeout(fertig, ms));
+
+export async function warteAuf(probe, was) {
+  for (let versuch = 0; versuch < 300; ++versuch) {
+    const wert = await probe();
+    if (wert)
+      return wert;
+    await warte(100);
+  }
+  assert.fail(`${was}: nicht erreicht`);
+}
+
+export async function bereit(seite, adresse) {
+  await seite.goto(adresse);
+  await seite.waitForSelector('body[data-bereit]', { timeout: 30000 });
+}
+
+// The field's text replaced by typing, key by key.
+export async function tippe(seite, feld, text) {
+  await seite.click(feld, { count: 3 });
+  await seite.keyboard.down('Control');
+  await seite.keyboard.press('a');
+  await seite.keyboard.up('Control');
+  await seite.keyboard.press('Backspace');
+  await seite.keyboard.type(text);
+}
+
+const axe = createRequire(import.meta.url)('axe-core');
+
+// No violation of axe-core's rules in what the page shows now.
+export async function pruefeZugang(seite, was) {
+  await seite.evaluate(axe.source);
+  const ergebnis = await seite.evaluate(async () => (await window.axe.run(document)).violations
+    .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`));
+  assert.deepEqual(ergebnis, [], `axe-core, ${was}`);
+}

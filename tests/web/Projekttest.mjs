@@ -9,41 +9,13 @@
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { mkdirSync, rmSync, writeFileSync } from 'node:fs';
-import { createRequire } from 'node:module';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { argumente, chromium, dienen, firefox, geladeneDatei, mitschnitt, puppeteer } from './Dienst.mjs';
+import { argumente, bereit, chromium, dienen, firefox, geladeneDatei, mitschnitt, pruefeZugang, puppeteer, tippe, warte, warteAuf } from './Dienst.mjs';
 
 const hier = path.dirname(fileURLToPath(import.meta.url));
-const axe = createRequire(import.meta.url)('axe-core');
 const ordner = path.resolve(process.argv[2] ?? 'build-web');
 const ablage = path.resolve(process.argv[3] ?? 'build-wasm/projekt');
-const warte = (ms) => new Promise((fertig) => setTimeout(fertig, ms));
-
-async function warteAuf(probe, was) {
-  for (let versuch = 0; versuch < 300; ++versuch) {
-    const wert = await probe();
-    if (wert)
-      return wert;
-    await warte(100);
-  }
-  assert.fail(`${was}: nicht erreicht`);
-}
-
-async function bereit(seite, adresse) {
-  await seite.goto(adresse);
-  await seite.waitForSelector('body[data-bereit]', { timeout: 30000 });
-}
-
-async function tippe(seite, feld, text) {
-  await seite.click(feld, { count: 3 });
-  await seite.keyboard.down('Control');
-  await seite.keyboard.press('a');
-  await seite.keyboard.up('Control');
-  await seite.keyboard.press('Backspace');
-  await seite.keyboard.type(text);
-}
-
 // The cards as the user reads them: each its heading, its values, its mark.
 const karten = (seite) => seite.$$eval('#positionsliste li', (liste) => liste.map((karte) => ({
   kopf: karte.querySelector('h3').textContent,
@@ -95,13 +67,6 @@ async function oeffnen(seite, datei) {
   const wahl = await seite.$('#projektdatei');
   await wahl.uploadFile(datei);
   await warteAuf(async () => (await status(seite)) !== vorher || seite.$('#verwerfen[open]'), `${datei} geöffnet`);
-}
-
-async function pruefeZugang(seite, was) {
-  await seite.evaluate(axe.source);
-  const ergebnis = await seite.evaluate(async () => (await window.axe.run(document)).violations
-    .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`));
-  assert.deepEqual(ergebnis, [], `axe-core, ${was}`);
 }
 
 // Files that are none, each with the core's sentence; the project stays.

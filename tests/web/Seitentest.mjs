@@ -10,33 +10,20 @@ import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
 import { cpSync, existsSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync } from 'node:fs';
-import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { argumente, chromium, dienen, firefox, geladeneDatei, lighthouse, mitschnitt, pdfVersagen, puppeteer, uhr } from './Dienst.mjs';
+import { argumente, bereit, chromium, dienen, firefox, geladeneDatei, lighthouse, mitschnitt, pdfVersagen, pruefeZugang, puppeteer, tippe, uhr, warte, warteAuf } from './Dienst.mjs';
 
-const axe = createRequire(import.meta.url)('axe-core');
 const ordner = path.resolve(process.argv[2] ?? 'build-web');
 const titel = 'Schnee- und Eislasten  (ÖNorm B 4013)';
 const oberordner = process.argv[3] ? path.resolve(process.argv[3]) : tmpdir();
 mkdirSync(oberordner, { recursive: true });
 const arbeitsordner = mkdtempSync(path.join(oberordner, 'seitentest-'));
-const warte = (ms) => new Promise((fertig) => setTimeout(fertig, ms));
 // The time of the desktop's comparison case (tests/BerichtTest.cpp:
 // vergleichsfall), 24.12.2026 18:00 at 60 minutes east of UTC: the browsers
 // run in Vienna's time zone, the page's clock stands at it.
 const zeitzone = 'Europe/Vienna';
 const vergleichszeit = Date.UTC(2026, 11, 24, 17, 0);
-
-async function warteAuf(probe, was) {
-  for (let versuch = 0; versuch < 100; ++versuch) {
-    const wert = await probe();
-    if (wert)
-      return wert;
-    await warte(100);
-  }
-  assert.fail(`${was}: nicht erreicht`);
-}
 
 async function aufnahme(seite, name, ganz = false) {
   await seite.screenshot({ path: path.join(arbeitsordner, `${name}.png`), fullPage: ganz });
@@ -65,33 +52,12 @@ async function heruntergeladen(seite, ordner, name) {
   return datei;
 }
 
-async function bereit(seite, adresse) {
-  await seite.goto(adresse);
-  await seite.waitForSelector('body[data-bereit]', { timeout: 30000 });
-}
-
 async function taste(seite, taste, mit) {
   if (mit)
     await seite.keyboard.down(mit);
   await seite.keyboard.press(taste);
   if (mit)
     await seite.keyboard.up(mit);
-}
-
-// The field's text replaced by typing, key by key.
-async function tippe(seite, feld, text) {
-  await seite.click(feld, { count: 3 });
-  await taste(seite, 'a', 'Control');
-  await seite.keyboard.press('Backspace');
-  await seite.keyboard.type(text);
-}
-
-// No violation of axe-core's rules in what the page shows now.
-async function pruefeZugang(seite, was) {
-  await seite.evaluate(axe.source);
-  const ergebnis = await seite.evaluate(async () => (await window.axe.run(document)).violations
-    .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`));
-  assert.deepEqual(ergebnis, [], `axe-core, ${was}`);
 }
 
 // The window, its dialogs and its report as a user meets them, in one engine
