@@ -28,6 +28,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -78,6 +79,27 @@ QString anzeigename(const QString& datei)
     return QFileInfo(datei).fileName();
 }
 
+// How a column draws its cells: numbers to the right, the mark centred in
+// the palette's colour of notes. By column, not per cell: each cell's own
+// alignment and colour would cost a project of a thousand positions some
+// 700 kB, and the colour would have to follow a changed palette cell by cell.
+class Spaltenform : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (index.column() == markeSpalte) {
+            option->displayAlignment = Qt::AlignCenter;
+            option->palette.setColor(QPalette::Text, FarbenFuer(option->palette).hinweis);
+        } else if (spalten[index.column()].zahl) {
+            option->displayAlignment = Qt::AlignRight | Qt::AlignVCenter;
+        }
+    }
+};
+
 QPushButton* neuerKnopf(QWidget* eltern, const QString& name, const QString& text)
 {
     auto* knopf = new QPushButton(text, eltern);
@@ -126,6 +148,7 @@ void Projektfenster::createControls()
     tabelle->setTabKeyNavigation(false);
     tabelle->verticalHeader()->hide();
     tabelle->setWordWrap(false);
+    tabelle->setItemDelegate(new Spaltenform(tabelle));
     for (int i = 0; i < int(std::size(spalten)); ++i) {
         auto* kopf = new QTableWidgetItem(QString::fromUtf8(spalten[i].titel));
         kopf->setToolTip(QString::fromUtf8(spalten[i].erklaerung));
@@ -229,15 +252,12 @@ void Projektfenster::zeigen()
     tabelle->setFocus();
 }
 
-// The marks follow the desktop's palette, as the main window's notes do.
+// The note follows the desktop's palette, as the main window's notes do;
+// the marks do by their column's form.
 void Projektfenster::faerben()
 {
-    const QColor farbe = FarbenFuer(palette()).hinweis;
-    for (int zeile = 0; zeile < tabelle->rowCount(); ++zeile)
-        if (QTableWidgetItem* marke = tabelle->item(zeile, markeSpalte))
-            marke->setForeground(farbe);
     QPalette eigene = hinweis->palette();
-    eigene.setColor(QPalette::WindowText, farbe);
+    eigene.setColor(QPalette::WindowText, FarbenFuer(palette()).hinweis);
     hinweis->setPalette(eigene);
 }
 
@@ -253,7 +273,6 @@ void Projektfenster::changeEvent(QEvent* event)
 void Projektfenster::tabelleFuellen(int auswahl)
 {
     const std::string trenner = QLocale::system().decimalPoint().toStdString();
-    const QColor markenfarbe = FarbenFuer(palette()).hinweis;
     tabelle->setUpdatesEnabled(false);
     tabelle->clearContents();
     tabelle->setRowCount(int(projekt_.positionen.size()));
@@ -275,23 +294,22 @@ void Projektfenster::tabelleFuellen(int auswahl)
             zone && dach && dach->mu2s0 ? last(*dach->mu2s0) : std::string(),
             std::string(),
         };
-        for (int i = 0; i < markeSpalte; ++i) {
-            auto* zelle = new QTableWidgetItem(QString::fromStdString(texte[i]));
-            if (spalten[i].zahl)
-                zelle->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            tabelle->setItem(zeile, i, zelle);
-        }
+        for (int i = 0; i < markeSpalte; ++i)
+            tabelle->setItem(zeile, i, new QTableWidgetItem(QString::fromStdString(texte[i])));
         const Warnungen warnungen = Warnen(fall);
         if (!warnungen.leer()) {
             QStringList saetze;
             for (const auto* liste : {&warnungen.lesung, &warnungen.bereich})
                 for (const Text& satz : *liste)
                     saetze << QString::fromStdString(satz.klartext());
+            // The sentences once, shared by the tip and what a screen
+            // reader hears of the cell: a project of a thousand positions
+            // would hold them twice.
+            const QString text = saetze.join(QLatin1Char('\n'));
             auto* marke = new QTableWidgetItem(QStringLiteral("!"));
-            marke->setTextAlignment(Qt::AlignCenter);
-            marke->setForeground(markenfarbe);
-            marke->setToolTip(saetze.join(QLatin1Char('\n')));
-            marke->setData(Qt::AccessibleTextRole, QStringLiteral("Achtung: ") + saetze.join(QLatin1Char(' ')));
+            marke->setToolTip(text);
+            marke->setData(Qt::AccessibleTextRole, QStringLiteral("Achtung"));
+            marke->setData(Qt::AccessibleDescriptionRole, text);
             tabelle->setItem(zeile, markeSpalte, marke);
         }
     }
@@ -608,7 +626,7 @@ void Projektfenster::oeffnen(const QString& name)
     }
     // One byte beyond the largest file is enough to say that it is too large.
     const QByteArray bytes = datei.read(qint64(projektHoechstgroesse) + 1);
-    const Projektlesung lesung = ProjektAusDatei(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    Projektlesung lesung = ProjektAusDatei(std::string_view(bytes.constData(), std::size_t(bytes.size())));
     if (!lesung.projekt) {
         melden(QStringLiteral("Projekt öffnen"),
                QStringLiteral("Das Projekt %1 wurde nicht geöffnet:\n%2")
@@ -618,10 +636,11 @@ void Projektfenster::oeffnen(const QString& name)
     QStringList unbekannt;
     for (const std::string& eintrag : lesung.unbekannt)
         unbekannt << QString::fromStdString(eintrag);
-    const Projekt projekt = *lesung.projekt;
+    // The project moves on, not copied: a large one would stand in memory
+    // three times more while the table is filled.
     const QString absolut = QFileInfo(name).absoluteFilePath();
-    verwerfenFragen([this, projekt, absolut, unbekannt] {
-        ersetzenDurch(projekt, absolut, false, unbekannt);
+    verwerfenFragen([this, projekt = std::move(*lesung.projekt), absolut, unbekannt]() mutable {
+        ersetzenDurch(std::move(projekt), absolut, false, unbekannt);
         zuletztMerken(absolut);
     });
 }
