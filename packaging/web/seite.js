@@ -60,9 +60,10 @@
       orte.forEach((ort) => modul._free(ort));
     }
   }
-  function rufe(funktion, ...werte) {
-    return mitTexten(kern, werte, (argumente) => kern.UTF8ToString(kern['_' + funktion](...argumente)));
+  function rufeIm(modul, funktion, ...werte) {
+    return mitTexten(modul, werte, (argumente) => modul.UTF8ToString(modul['_' + funktion](...argumente)));
   }
+  const rufe = (funktion, ...werte) => rufeIm(kern, funktion, ...werte);
 
   // Screen readers hear the changed lines once a burst of keystrokes is
   // over, not at every key; the lines themselves change at once.
@@ -162,9 +163,10 @@
     schreibe(rufe('rechnen', ...eingaben()));
     clearTimeout(ansageZeit);
     angesagt = zeilen.map((z) => z.textContent).join(', ');
-    projektAnfangen();
     document.body.dataset.bereit = '';
     dienstAnmelden();
+    if (projektGespeichert())
+      projektVorbereiten();
   });
 
   // On a phone the result lines stay in sight above the screen keyboard
@@ -227,8 +229,8 @@
 
   // The report: the title block first, kept while the page is open (the
   // Bearbeiter also from one visit to the next); then the report's PDF, the
-  // desktop's file, from a module of its own that comes with the first
-  // report: saved (Ctrl+S, "Bericht …"), shared where the device shares
+  // desktop's file, from a module of its own, which the project needs too
+  // and which comes once the window is complete: saved (Ctrl+S, "Bericht …"), shared where the device shares
   // files, or opened in the browser's own viewer to be printed (Ctrl+P); and
   // the report as a sheet on the screen.
   const berichtsdialog = $('berichtsdialog');
@@ -404,8 +406,9 @@
       bytes = schreiben(modul);
     } catch {
       // The module aborted (out of memory, as on a small phone); the next
-      // report starts a new one.
-      pdfModul = null;
+      // report and the project's next step start a new one.
+      pdfModul = projektkern = null;
+      projektVorbereiten();
       pdfStatus.textContent = 'Das PDF wurde nicht erstellt: Die PDF-Bibliothek ist abgebrochen, ohne eine Datei zu ' +
         'schreiben. Ein neuer Bericht versucht es noch einmal.';
       return;
@@ -485,6 +488,8 @@
   const liste = $('positionsliste');
   const projektstatus = $('projektstatus');
   const zeigenKnopf = $('positionen-zeigen');
+  // The project's module (the PDF module), once it is there.
+  let projektkern = null;
   let projektansicht = null;
   let ungespeichert = false;
   let positionenOffen = false;
@@ -509,7 +514,7 @@
   // A step of the core on the project's text: the changed project shown and
   // kept.
   function schritt(funktion, ...werte) {
-    const neu = antwortLesen(rufe(funktion, projektansicht.datei, ...werte, dezimaltrenner));
+    const neu = antwortLesen(rufeIm(projektkern, funktion, projektansicht.datei, ...werte, dezimaltrenner));
     if (neu.fehler)
       return false;
     const geaendert = neu.datei !== projektansicht.datei;
@@ -524,27 +529,70 @@
   }
   // A file's bytes as they are, which need not be UTF-8, into the core.
   function projektLesen(bytes) {
-    const ort = kern._malloc(bytes.length + 1);
+    const ort = projektkern._malloc(bytes.length + 1);
     try {
-      kern.HEAPU8.set(bytes, ort);
-      return antwortLesen(rufe('projekt', ort, bytes.length, dezimaltrenner));
+      projektkern.HEAPU8.set(bytes, ort);
+      return antwortLesen(rufeIm(projektkern, 'projekt', ort, bytes.length, dezimaltrenner));
     } finally {
-      kern._free(ort);
+      projektkern._free(ort);
     }
   }
   function projektAnfangen() {
     const gespeichert = speicherLesen(projektSchluessel);
     projektansicht = gespeichert === null ? null : projektLesen(new TextEncoder().encode(gespeichert));
     if (!projektansicht || projektansicht.fehler)
-      projektansicht = antwortLesen(rufe('neuesProjekt', dezimaltrenner));
+      projektansicht = antwortLesen(rufeIm(projektkern, 'neuesProjekt', dezimaltrenner));
     ungespeichert = speicherLesen(ungespeichertSchluessel) === '1';
     listeZeigen();
     if (projektansicht.positionen.length)
       positionenZeigen(true, false);
   }
+  // The module comes when the section first opens, or, where the browser
+  // keeps positions from an earlier visit, once the page has loaded and is
+  // idle: it takes nothing from the first view. Whether the kept project
+  // has positions the page sees without the module: its file is JSON.
+  function projektGespeichert() {
+    try {
+      return JSON.parse(speicherLesen(projektSchluessel) ?? '{}').positionen?.length > 0;
+    } catch {
+      return false;
+    }
+  }
+  let projektkernLaden = null;
+  function projektVorbereiten(jetzt = false) {
+    const laden = () => {
+      projektkernLaden ??= pdfLaden().then((modul) => {
+        const erstesMal = !projektansicht;
+        projektkern = modul;
+        if (erstesMal)
+          projektAnfangen();
+        projektBereit();
+      }).catch(() => {
+        projektkernLaden = null;
+        projektBereit();
+      });
+    };
+    if (jetzt || document.readyState === 'complete' && !('requestIdleCallback' in window))
+      laden();
+    else if (document.readyState === 'complete')
+      requestIdleCallback(laden, { timeout: 2000 });
+    else
+      window.addEventListener('load', () => projektVorbereiten(), { once: true });
+  }
+  // Until the module is there, the section says so and offers nothing.
+  function projektBereit() {
+    $('projekt-inhalt').hidden = !projektkern;
+    $('projekt-laden').textContent = projektkern ? '' : projektkernLaden ? 'Die Positionen werden geladen …'
+      : navigator.onLine ? 'Die Positionen ließen sich nicht laden. Erneutes Öffnen versucht es noch einmal.'
+        : 'Die Positionen ließen sich nicht laden: offline und noch nicht geladen.';
+  }
   function positionenZeigen(offen, fokus = true) {
     positionenOffen = offen;
     positionen.hidden = !offen;
+    if (offen && !projektkern) {
+      projektVorbereiten(true);
+      projektBereit();
+    }
     zeigenKnopf.setAttribute('aria-expanded', String(offen));
     if (offen && fokus) {
       positionen.scrollIntoView({ block: 'start' });
@@ -640,12 +688,12 @@
   });
 
   $('uebernehmen').addEventListener('click', () => {
-    if (!kern)
+    if (!projektkern)
       return;
     titelblattAnfangen();
     const bauteil = titelblatt[felder.findIndex((feld) => feld.id === 'bauteil')];
     nameFragen('Übernehmen', bauteil || `Pos. ${projektansicht.positionen.length + 1}`, $('uebernehmen'), (name) => {
-      schritt('uebernehmen', zone.selectedIndex, hoehe.value, dach.selectedIndex, neigung.value, titeltext(kern), name);
+      schritt('uebernehmen', zone.selectedIndex, hoehe.value, dach.selectedIndex, neigung.value, titeltext(projektkern), name);
       const stelle = projektansicht.positionen.length - 1;
       listeZeigen([stelle, 'laden']);
       melden(`„${name}“ übernommen: Pos. ${stelle + 1}.`);
@@ -653,7 +701,7 @@
   });
   liste.addEventListener('click', (ereignis) => {
     const knopf = ereignis.target.closest('button[data-aktion]');
-    if (!knopf || !kern)
+    if (!knopf || !projektkern)
       return;
     const stelle = Number(knopf.dataset.stelle);
     const name = bauteilVon(stelle);
@@ -695,7 +743,7 @@
   });
   $('rueckgaengig').addEventListener('click', () => {
     const zuletzt = entfernt.pop();
-    if (!zuletzt || !kern)
+    if (!zuletzt || !projektkern)
       return;
     const [vorher, stelle] = zuletzt;
     schritt('zurueckholen', vorher, stelle);
@@ -724,7 +772,7 @@
   // The file: the core's bytes, named after the project as the desktop's
   // dialog names it. Saved, the project is no longer unsaved.
   $('projekt-speichern').addEventListener('click', () => {
-    if (!kern)
+    if (!projektkern)
       return;
     const datei = new File([projektansicht.datei], projektansicht.dateiname, { type: 'application/x-schneelast-projekt' });
     const verweis = neu('a', undefined, { href: URL.createObjectURL(datei), download: datei.name });
@@ -750,12 +798,12 @@
   });
   dateiwahl.addEventListener('change', async () => {
     const datei = dateiwahl.files[0];
-    if (!datei || !kern)
+    if (!datei || !projektkern)
       return;
     // One byte beyond the largest file is enough to say that it is too large.
     let bytes;
     try {
-      bytes = new Uint8Array(await datei.slice(0, kern._projektgrenze() + 1).arrayBuffer());
+      bytes = new Uint8Array(await datei.slice(0, projektkern._projektgrenze() + 1).arrayBuffer());
     } catch {
       melden(`Das Projekt ${datei.name} wurde nicht geöffnet:\nDie Datei ließ sich nicht lesen.`);
       return;
@@ -791,11 +839,11 @@
   // The project's report: its title block kept in the project, then its
   // sheet and its PDF from the PDF module, under the project's name.
   $('projektbericht').addEventListener('click', () => {
-    if (kern && projektansicht.positionen.length)
+    if (projektkern && projektansicht.positionen.length)
       berichtFragen('speichern', true);
   });
   async function projektBericht(eingetragen, zeit, versatz) {
-    schritt('projekttitel', titeltext(kern, eingetragen));
+    schritt('projekttitel', titeltext(projektkern, eingetragen));
     const datei = projektansicht.datei;
     const name = projektansicht.pdfname;
     ansichtZeigen(name);

@@ -11,11 +11,14 @@ import { execFileSync } from 'node:child_process';
 import { mkdirSync, rmSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { argumente, bereit, chromium, dienen, firefox, geladeneDatei, mitschnitt, pruefeZugang, puppeteer, tippe, warte, warteAuf } from './Dienst.mjs';
+import { argumente, bereit, chromium, dienen, firefox, geladeneDatei, mitschnitt, pruefeZugang, puppeteer, tippe, uhr, warte, warteAuf } from './Dienst.mjs';
 
 const hier = path.dirname(fileURLToPath(import.meta.url));
 const ordner = path.resolve(process.argv[2] ?? 'build-web');
 const ablage = path.resolve(process.argv[3] ?? 'build-wasm/projekt');
+// The project's buttons come with its module, once the window is complete.
+const positionenDa = (seite) => seite.waitForSelector('#projekt-inhalt:not([hidden])', { timeout: 30000 });
+
 // The cards as the user reads them: each its heading, its values, its mark.
 const karten = (seite) => seite.$$eval('#positionsliste li', (liste) => liste.map((karte) => ({
   kopf: karte.querySelector('h3').textContent,
@@ -86,6 +89,7 @@ async function lauf(motor, browser, adresse, ziel) {
   assert.equal(await seite.$eval('#positionen', (e) => e.hidden), true);
   await seite.click('#positionen-zeigen');
   assert.equal(await seite.evaluate(() => document.activeElement.id), 'positionen-titel');
+  await positionenDa(seite);
   assert.equal(await seite.$eval('#positionen-zeigen', (k) => k.getAttribute('aria-expanded')), 'true');
 
   // Two positions through the buttons; the values as the window's lines
@@ -130,6 +134,7 @@ async function lauf(motor, browser, adresse, ziel) {
 
   // Kept over a reload, the section open.
   await bereit(seite, adresse);
+  await positionenDa(seite);
   assert.equal(await seite.$eval('#positionen', (e) => e.hidden), false);
   assert.deepEqual(await karten(seite), liste);
 
@@ -209,6 +214,7 @@ async function lauf(motor, browser, adresse, ziel) {
     for (const breite of [390, 320]) {
       await seite.setViewport({ width: breite, height: 700, isMobile: true, hasTouch: true, deviceScaleFactor: 2 });
       await bereit(seite, adresse);
+      await positionenDa(seite);
       const masse = await seite.evaluate(() => ({
         breit: document.documentElement.scrollWidth,
         klein: [...document.querySelectorAll('#positionen button')].filter((k) => k.getClientRects().length).filter((k) => {
@@ -223,6 +229,33 @@ async function lauf(motor, browser, adresse, ziel) {
     }
   }
   assert.deepEqual(await seite.evaluate(() => window.mitschnitt.fehler), []);
+  await seite.close();
+}
+
+// The project that every build must report alike, opened from its file
+// through the page's buttons, reported at the time of the desktop's
+// comparison case: Projekt-Vergleich.pdf, for tests/berichtsvergleich.sh.
+const vergleichsprojekt = path.join(hier, '..', 'Vergleichsprojekt.schneelast');
+const vergleichszeit = Date.UTC(2026, 11, 24, 17, 0);
+async function vergleich(browser, adresse, ziel) {
+  const seite = await browser.newPage();
+  await seite.evaluateOnNewDocument(mitschnitt);
+  await seite.evaluateOnNewDocument(uhr, vergleichszeit);
+  await bereit(seite, adresse);
+  if (await seite.$eval('#positionen', (e) => e.hidden))
+    await seite.click('#positionen-zeigen');
+  await positionenDa(seite);
+  await oeffnen(seite, vergleichsprojekt);
+  if (await seite.$('#verwerfen[open]'))
+    await seite.click('#verwerfen button[value=ok]');
+  await statusIst(seite, 'Vergleichsprojekt.schneelast geöffnet: 3 Positionen.');
+  await seite.click('#projektbericht');
+  await seite.waitForSelector('#berichtsdialog[open]');
+  const bisher = await downloads(seite);
+  await seite.click('#berichtsdialog button[value=ok]');
+  const [name, pdf] = await geladen(seite, bisher);
+  assert.equal(name, 'Schneelast Wohnanlage Sonnenhang.pdf');
+  writeFileSync(path.join(ziel, 'Projekt-Vergleich.pdf'), pdf);
   await seite.close();
 }
 
@@ -243,6 +276,7 @@ try {
     const browser = await starten();
     try {
       await lauf(motor, browser, adresse, ziel);
+      await vergleich(browser, adresse, ziel);
       console.log(`Projekttest ${motor}: bestanden`);
     } catch (fehler) {
       console.error(`Projekttest: Fehler in ${motor}`);
