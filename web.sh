@@ -78,6 +78,11 @@ done
 # time zone, validated as PDF/A-1b by PDFBox Preflight.
 node tests/web/Archivtest.mjs build-web build-wasm/archiv
 # The project's positions through the page's buttons, its file saved and
-# opened again to the same bytes, its PDF validated by Preflight.
+# opened again to the same bytes, its PDF validated by Preflight; and the
+# comparison project's PDF of each engine, for the comparison with the other
+# builds'.
 node tests/web/Projekttest.mjs build-web build-wasm/projekt
+for motor in Chromium Firefox; do
+    cp "build-wasm/projekt/$motor/Projekt-Vergleich.pdf" "build-wasm/Projekt-Vergleich-$motor.pdf"
+done
 ls -l build-web

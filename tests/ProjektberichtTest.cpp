@@ -3,14 +3,17 @@
 #include "Berichtsseiten.h"
 #include "Dachform.h"
 #include "Lastzone.h"
+#include "Programmname.h"
 #include "Projekt.h"
 #include "Projektbericht.h"
+#include "Projektdatei.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <variant>
 
@@ -294,5 +297,24 @@ TEST_P(Datei, IstGanzMitIhrenMetadaten)
 }
 
 INSTANTIATE_TEST_SUITE_P(Projektbericht, Datei, testing::Values(3u, 100u));
+
+// The project that every build must report alike, from its file, at the
+// time of the single case's comparison: left where SCHNEELAST_VERGLEICH
+// names it (ctest's ProjektVergleich) for tests/berichtsvergleich.sh, beside
+// the page's, which opens the same file through its buttons.
+TEST(Projektbericht, Vergleichsprojekt)
+{
+    const char* ziel = std::getenv("SCHNEELAST_VERGLEICH");
+    if (!ziel)
+        GTEST_SKIP() << "runs as ProjektVergleich";
+    std::ifstream quelle(VERGLEICHSPROJEKT, std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(quelle), {}};
+    const Projektlesung lesung = ProjektAusDatei(text);
+    ASSERT_TRUE(lesung.projekt) << lesung.fehler;
+    ASSERT_EQ(lesung.projekt->positionen.size(), 3u);
+    const std::string datei = Projektberichtsdatei(*lesung.projekt, {2026, 12, 24, 18, 0, 60}, Programmname());
+    ASSERT_FALSE(datei.empty());
+    std::ofstream(ziel, std::ios::binary) << datei;
+}
 
 } // namespace
