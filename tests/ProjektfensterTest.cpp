@@ -234,6 +234,10 @@ private slots:
         QCOMPARE(zelle(p, 2, 2), QStringLiteral("Tirol"));
         QCOMPARE(zelle(p, 2, 9), QStringLiteral("!"));
         QVERIFY(!tabelle(p)->item(2, 9)->toolTip().isEmpty());
+        // A screen reader hears the mark as "Achtung" and the tip's sentences.
+        QCOMPARE(tabelle(p)->item(2, 9)->data(Qt::AccessibleTextRole).toString(), QStringLiteral("Achtung"));
+        QCOMPARE(tabelle(p)->item(2, 9)->data(Qt::AccessibleDescriptionRole).toString(),
+                 tabelle(p)->item(2, 9)->toolTip());
         const Projekt drei = p->projekt();
 
         // Alt+O and Alt+N move the selected one.
@@ -297,6 +301,30 @@ private slots:
 
     // The program's own report of a project: the save dialog offers the
     // project's name, and the file is the PDF of all its positions.
+    // The names take the room the window leaves; a long one is never cut
+    // short, the table scrolls instead.
+    void bauteilNimmtDenPlatz()
+    {
+        Projektfenster* p = zweiPositionen();
+        QTableWidget* t = tabelle(p);
+        const auto breiten = [t] {
+            int summe = 0;
+            for (int i = 0; i < t->columnCount(); ++i)
+                summe += t->columnWidth(i);
+            return summe;
+        };
+        QCOMPARE(breiten(), t->viewport()->width());
+        const int vorher = t->columnWidth(1);
+        p->resize(p->width() + 200, p->height());
+        QTRY_COMPARE(t->columnWidth(1), vorher + 200);
+        QCOMPARE(breiten(), t->viewport()->width());
+        p->resize(p->minimumSizeHint().width(), p->height());
+        QTRY_VERIFY(t->viewport()->width() < breiten());
+        for (int zeile = 0; zeile < t->rowCount(); ++zeile)
+            QVERIFY(t->fontMetrics().horizontalAdvance(zelle(p, zeile, 1)) < t->columnWidth(1));
+        QVERIFY(t->columnWidth(1) < vorher);
+    }
+
     void berichtAlsPdf()
     {
         Projekt projekt;

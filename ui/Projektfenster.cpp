@@ -34,6 +34,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <string_view>
 
 namespace {
 
@@ -65,6 +66,15 @@ constexpr Spalte spalten[] = {
     {"!", "Hinweis oder Warnung zur Position", false},
 };
 constexpr int markeSpalte = int(std::size(spalten)) - 1;
+
+constexpr int spalteNach(std::string_view titel)
+{
+    for (int i = 0; i < int(std::size(spalten)); ++i)
+        if (spalten[i].titel == titel)
+            return i;
+    throw "keine solche Spalte";
+}
+constexpr int bauteilSpalte = spalteNach("Bauteil");
 
 // Not in the user's settings folder, which roams on Windows: the local
 // data folder, ~/.local/share/schneelast on Linux.
@@ -149,6 +159,7 @@ void Projektfenster::createControls()
     tabelle->verticalHeader()->hide();
     tabelle->setWordWrap(false);
     tabelle->setItemDelegate(new Spaltenform(tabelle));
+    tabelle->viewport()->installEventFilter(this);
     for (int i = 0; i < int(std::size(spalten)); ++i) {
         auto* kopf = new QTableWidgetItem(QString::fromUtf8(spalten[i].titel));
         kopf->setToolTip(QString::fromUtf8(spalten[i].erklaerung));
@@ -268,6 +279,24 @@ void Projektfenster::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
 }
 
+// The names take the room the window has beyond the other columns, and at
+// least their own: a header set to stretch would cut a long name short.
+void Projektfenster::bauteilStrecken()
+{
+    int andere = 0;
+    for (int i = 0; i < tabelle->columnCount(); ++i)
+        if (i != bauteilSpalte)
+            andere += tabelle->columnWidth(i);
+    tabelle->setColumnWidth(bauteilSpalte, std::max(bauteilBreite, tabelle->viewport()->width() - andere));
+}
+
+bool Projektfenster::eventFilter(QObject* objekt, QEvent* event)
+{
+    if (objekt == tabelle->viewport() && event->type() == QEvent::Resize)
+        bauteilStrecken();
+    return QWidget::eventFilter(objekt, event);
+}
+
 // Each row from a pass of its own over the position's inputs: the table
 // shows the values, it keeps none.
 void Projektfenster::tabelleFuellen(int auswahl)
@@ -314,6 +343,8 @@ void Projektfenster::tabelleFuellen(int auswahl)
         }
     }
     tabelle->resizeColumnsToContents();
+    bauteilBreite = tabelle->columnWidth(bauteilSpalte);
+    bauteilStrecken();
     tabelle->setUpdatesEnabled(true);
     if (auswahl >= 0 && auswahl < tabelle->rowCount())
         tabelle->setCurrentCell(auswahl, 0);

@@ -46,6 +46,7 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* objekt, QEvent* event) override;
 
 private:
     void createControls();
@@ -67,6 +68,7 @@ private:
     // After every change of the project: the table, the title, the recovery copy.
     void geaendert(int auswahl);
     void tabelleFuellen(int auswahl);
+    void bauteilStrecken();
     void knoepfeStellen();
     void titelSetzen();
     void sichern();
@@ -91,6 +93,8 @@ private:
     std::vector<std::pair<std::size_t, Position>> entfernt;
 
     QTableWidget* tabelle = nullptr;
+    // The Bauteil column's width for its longest name.
+    int bauteilBreite = 0;
     QLabel* hinweis = nullptr;
     QPushButton* uebernehmen = nullptr;
     QPushButton* ersetzen = nullptr;
