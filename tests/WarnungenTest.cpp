@@ -142,9 +142,16 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Hinweisfall{"zahlen", "450.5", "30", ",", "", ""},
                     Hinweisfall{"exponent", " 1e3 ", "-5", ",", "", ""},
                     Hinweisfall{"nurUnwirklich", "5000", "95", ",", "", ""},
-                    Hinweisfall{"tausenderpunkt", "1.234", "0", ",", "„1.234“ gelesen als 1,234 m", ""},
-                    Hinweisfall{"tausenderpunktEnglisch", "1.234", "0", ".", "„1.234“ gelesen als 1.234 m", ""},
+                    Hinweisfall{"tausenderpunkt", "1.234", "0", ",", "„1.234“ gelesen als 1,234 m (Dezimalpunkt)",
+                                ""},
+                    // The number read looks as typed: the word alone says
+                    // how the point was read.
+                    Hinweisfall{"tausenderpunktEnglisch", "1.234", "0", ".",
+                                "„1.234“ gelesen als 1.234 m (Dezimalpunkt)", ""},
+                    Hinweisfall{"zweiTausendergruppenEnglisch", "1.234.567", "0", ".",
+                                "„1.234.567“ gelesen als 1.234 m (Dezimalpunkt)", ""},
                     Hinweisfall{"dezimalkomma", "450", "30,5", ",", "", "„30,5“ gelesen als 30°"},
+                    Hinweisfall{"dezimalkommaEnglisch", "450", "30,5", ".", "", "„30,5“ gelesen als 30°"},
                     Hinweisfall{"textDahinter", "450m", "30 Grad", ",", "„450m“ gelesen als 450 m",
                                 "„30 Grad“ gelesen als 30°"},
                     Hinweisfall{"leer", "", " ", ",", "Feld leer, gelesen als 0 m", "Feld leer, gelesen als 0°"},

@@ -191,7 +191,7 @@ async function sprache(browser, motor, adresse, code, komma) {
     const r = notiz.getBoundingClientRect();
     return [notiz.textContent, r.width > 0 && r.height > 0, feld.getAttribute('aria-describedby')];
   }));
-  assert.deepEqual(await notizen(), [[`„1.234“ gelesen als ${z('1,234')} m`, true, 'hoehe-hinweis zahlen'],
+  assert.deepEqual(await notizen(), [[`„1.234“ gelesen als ${z('1,234')} m (Dezimalpunkt)`, true, 'hoehe-hinweis zahlen'],
                                      ['„30,5“ gelesen als 30°', true, 'neigung-hinweis zahlen']]);
   assert.ok(await seite.$eval('#zahlen', (e) => e.getBoundingClientRect().height > 0 && !e.hidden));
   await aufnahme(seite, `Hinweise-${motor}-${code}`);
@@ -480,7 +480,8 @@ async function fallAlsLink(browser, adresse, z) {
     assert.deepEqual(await seite.evaluate(() => [zone.value, hoehe.value, dach.value, neigung.value]), werte, suche);
     assert.equal(await seite.$eval('#adresshinweis', (e) => e.hidden ? '' : e.textContent), hinweis, suche);
   }
-  assert.equal(await seite.$eval('#hoehe-hinweis', (e) => e.textContent), `„1.234“ gelesen als ${z('1,234')} m`);
+  assert.equal(await seite.$eval('#hoehe-hinweis', (e) => e.textContent),
+               `„1.234“ gelesen als ${z('1,234')} m (Dezimalpunkt)`);
   await pruefeZugang(seite, 'Adresse mit Fehlern');
   await seite.close();
 }
