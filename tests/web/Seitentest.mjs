@@ -222,7 +222,8 @@ async function sprache(browser, motor, adresse, code, komma) {
   // OK gives the PDF itself, under the desktop's name, once the module that
   // writes it has come: the first view has not loaded it.
   await warteAuf(() => seite.evaluate(() => window.mitschnitt.geladen.length === 1), 'das PDF');
-  const name = 'Schneelast Lastzone C-Stern 1,234 m Kehldächer 30°.pdf';
+  // The title block's Bauteil / Position tells two positions of one case apart.
+  const name = 'Schneelast Dach, Pos. 1 – Lastzone C-Stern 1,234 m Kehldächer 30°.pdf';
   assert.equal(await seite.evaluate(() => window.mitschnitt.geladen[0].name), name);
   assert.equal(await seite.$eval('#pdf-speichern', (a) => [a.download, a.href.startsWith('blob:')].join()), `${name},true`);
   assert.equal(await seite.$eval('#pdf-status', (e) => e.textContent), `PDF bereit: ${name}`);
@@ -292,7 +293,7 @@ async function sprache(browser, motor, adresse, code, komma) {
     await seite.type(`#${feld}`, text);
   await seite.click('#projekt');
   await taste(seite, 'Enter');
-  const standard = await heruntergeladen(seite, ladeordner, 'Schneelast Lastzone B 450 m Pultdächer 0°.pdf');
+  const standard = await heruntergeladen(seite, ladeordner, 'Schneelast Dach, Pos. 1 – Lastzone B 450 m Pultdächer 0°.pdf');
   assert.match(execFileSync('pdfinfo', [standard], { encoding: 'utf8' }), /^Pages: +1$/m);
   assert.ok(!execFileSync('pdftotext', ['-enc', 'UTF-8', standard, '-'], { encoding: 'utf8' }).includes('Dieser Fall'));
   cpSync(standard, path.join(arbeitsordner, `Bericht-Vergleich-${motor}-${code}-Standard.pdf`));
