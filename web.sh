@@ -80,4 +80,7 @@ node tests/web/Archivtest.mjs build-web build-wasm/archiv
 # The project's positions through the page's buttons, its file saved and
 # opened again to the same bytes, its PDF validated by Preflight.
 node tests/web/Projekttest.mjs build-web build-wasm/projekt
+# The fields' keyboard and notes in German and English browsers, the
+# report's name after the Bauteil / Position.
+node tests/web/Textetest.mjs build-web build-wasm/texte
 ls -l build-web
