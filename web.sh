@@ -85,4 +85,7 @@ node tests/web/Projekttest.mjs build-web build-wasm/projekt
 for motor in Chromium Firefox; do
     cp "build-wasm/projekt/$motor/Projekt-Vergleich.pdf" "build-wasm/Projekt-Vergleich-$motor.pdf"
 done
+# The fields' keyboard and notes in German and English browsers, the
+# report's name after the Bauteil / Position.
+node tests/web/Textetest.mjs build-web build-wasm/texte
 ls -l build-web

@@ -677,10 +677,23 @@ std::string Berichtstitel(const Berichtsinhalt& d)
 
 std::string Berichtsdateiname(const Berichtsinhalt& d)
 {
-    std::vector<std::string> teile{"Schneelast"};
-    for (const std::string& teil : fall(d, {}, d.dach))
-        teile.push_back(teil);
-    return Dateiname(verbunden(teile, " ")) + ".pdf";
+    // Two positions of the same case are two files: the Bauteil / Position
+    // goes first, as the project's name does in its report's name, so that
+    // a folder lists a building's sheets by their positions. Blanks around
+    // it, which no one sees in the field, make none in the name; it is cut
+    // where the project's name is.
+    const std::string zeile = Einzeilig(d.titel[Feld("Bauteil")]);
+    std::string_view bauteil = zeile;
+    bauteil.remove_prefix(std::min(bauteil.find_first_not_of(' '), bauteil.size()));
+    bauteil.remove_suffix(bauteil.size() - (bauteil.find_last_not_of(' ') + 1));
+    bauteil = Anfang(bauteil, 80);
+    const std::string fallteile = verbunden(fall(d, {}, d.dach), " ");
+    std::string name = "Schneelast";
+    if (!bauteil.empty())
+        name += " " + std::string(bauteil) + (fallteile.empty() ? "" : " –");
+    if (!fallteile.empty())
+        name += " " + fallteile;
+    return Dateiname(name) + ".pdf";
 }
 
 std::string Dateiname(std::string_view text)

@@ -155,7 +155,9 @@ std::string Berichtsdatum(const Zeitpunkt& zeitpunkt);
 // (one roof, as the sheet names it: "Pultdach"), pitch.
 std::string Berichtstitel(const Berichtsinhalt& inhalt);
 
-// A file name that names the case, for any file system.
+// A file name that names the case, after the Bauteil / Position where the
+// title block gives one, for any file system: "Schneelast Dach, Pos. 1 –
+// Lastzone B 450 m Pultdächer 0°.pdf".
 std::string Berichtsdateiname(const Berichtsinhalt& inhalt);
 
 // A text as a file's name on any file system, without its extension.

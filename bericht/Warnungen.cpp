@@ -47,9 +47,12 @@ std::optional<Fehllesung> lesung(const Formeltext& f, const char* feld, std::str
     case Lesart::keineZahl:
         return Fehllesung{eingegeben + "keine Zahl; " + gerechnet + ".", hinweis};
     case Lesart::tausenderpunkte:
+        // Under a window whose separator is the point, the number read looks
+        // as typed: the word says that its point was read as the decimal
+        // point, not as thousands'.
         return Fehllesung{eingegeben + gerechnet + ". Ist " + f.zahl(l.gemeint->wert) + einheit
                               + " gemeint, bitte ohne Punkt eingeben.",
-                          hinweis};
+                          hinweis + " (Dezimalpunkt)"};
     case Lesart::dezimalkomma:
         return Fehllesung{eingegeben + gerechnet + ". Ist " + f.zahl(l.gemeint->wert) + einheit + " gemeint, bitte „"
                               + l.gemeint->text

@@ -24,8 +24,8 @@ Warnungen Warnen(const Berichtsinhalt& inhalt);
 
 // What the main window notes beside each input whose text was not read as
 // it stands, in one short line with the window's separator: „1.234“ gelesen
-// als 1,234 m. Empty where the text reads as typed. The same findings as the
-// report's warning box, in the lists' and fields' order.
+// als 1,234 m (Dezimalpunkt). Empty where the text reads as typed. The same
+// findings as the report's warning box, in the lists' and fields' order.
 struct Lesehinweise {
     std::string zone;
     std::string hoehe;

@@ -943,14 +943,37 @@ private slots:
         }
     }
 
+    // The name the save dialog offers: the case, after the Bauteil /
+    // Position as typed into the title block, the page's rule.
+    void dateinameNenntDenFall_data()
+    {
+        QTest::addColumn<QString>("bauteil");
+        QTest::addColumn<QString>("datei");
+        QTest::newRow("ohneBauteil") << ""
+                                     << "Schneelast Lastzone C-Stern 800 m Satteldächer 45°.pdf";
+        QTest::newRow("mitBauteil") << "Dach, Pos. 1"
+                                    << "Schneelast Dach, Pos. 1 – Lastzone C-Stern 800 m Satteldächer 45°.pdf";
+        QTest::newRow("zeichenDieKeinDateisystemNimmt")
+            << "Pos. 4/5: \"Süd\""
+            << "Schneelast Pos. 4-5- -Süd- – Lastzone C-Stern 800 m Satteldächer 45°.pdf";
+    }
+
     void dateinameNenntDenFall()
     {
+        QFETCH(QString, bauteil);
+        QFETCH(QString, datei);
         fenster->combo(1)->setCurrentIndex(3);
         fenster->text1(0)->setText(QStringLiteral("800"));
         fenster->combo(2)->setCurrentIndex(1);
         fenster->text1(1)->setText(QStringLiteral("45"));
-        QCOMPARE(QString::fromStdString(Berichtsdateiname(speichern())),
-                 QStringLiteral("Schneelast Lastzone C-Stern 800 m Satteldächer 45°.pdf"));
+        const Berichtsinhalt inhalt = speichern({{"Projekt", "Wohnhaus Muster"}, {"Bauteil", bauteil}});
+        QCOMPARE(QString::fromStdString(Berichtsdateiname(inhalt)), datei);
+        // The save dialog offers it.
+        Plattformausgabe().speichern(form.get(), inhalt);
+        auto* dateidialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dateidialog);
+        QCOMPARE(dateidialog->selectedFiles().value(0).section('/', -1), datei);
+        dateidialog->reject();
     }
 
     // The fixed cases that the Linux and the Windows builds and the page

@@ -154,6 +154,56 @@ INSTANTIATE_TEST_SUITE_P(
                      true}),
     [](const testing::TestParamInfo<Dokumentfall>& info) { return std::string(info.param.name); });
 
+// The PDF's name, on the desktop and the page alike: the case, after the
+// Bauteil / Position where the title block gives one, so that two positions
+// of the same case get two files; what no file system takes in a name
+// becomes a dash.
+struct Namensfall {
+    const char* name;
+    int zone;
+    const char* hoehe;
+    int dach;
+    const char* neigung;
+    std::string bauteil;
+    std::string datei;
+};
+
+void PrintTo(const Namensfall& fall, std::ostream* aus)
+{
+    *aus << fall.name;
+}
+
+class Dateinamen : public testing::TestWithParam<Namensfall> {};
+
+TEST_P(Dateinamen, NennenBauteilUndFall)
+{
+    const Namensfall& fall = GetParam();
+    Berichtsinhalt d = Berichtsfall(fall.zone, fall.hoehe, fall.dach, fall.neigung, ",");
+    d.titel[Feld("Bauteil")] = fall.bauteil;
+    d.titel[Feld("Projekt")] = "Wohnhaus Muster";
+    EXPECT_EQ(Berichtsdateiname(d), fall.datei);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Berichtsdokument, Dateinamen,
+    testing::Values(
+        Namensfall{"ohneBauteil", 1, "450", 0, "0", "", "Schneelast Lastzone B 450 m Pultdächer 0°.pdf"},
+        Namensfall{"nurLeerzeichen", 1, "450", 0, "0", "   ", "Schneelast Lastzone B 450 m Pultdächer 0°.pdf"},
+        Namensfall{"mitBauteil", 1, "450", 0, "0", "Dach, Pos. 1",
+                   "Schneelast Dach, Pos. 1 – Lastzone B 450 m Pultdächer 0°.pdf"},
+        Namensfall{"zweitePositionDesselbenFalls", 1, "450", 0, "0", "Vordach, Pos. 2",
+                   "Schneelast Vordach, Pos. 2 – Lastzone B 450 m Pultdächer 0°.pdf"},
+        Namensfall{"leerzeichenRundum", 3, "800", 1, "45", "  Pos. 3  ",
+                   "Schneelast Pos. 3 – Lastzone C-Stern 800 m Satteldächer 45°.pdf"},
+        Namensfall{"zeichenDieKeinDateisystemNimmt", 1, "1.234", 2, "30,5", "Pos. 4/5: \"Süd\" <alt>|neu? *\\",
+                   "Schneelast Pos. 4-5- -Süd- -alt--neu- -Stern- – Lastzone B 1,234 m Kehldächer 30°.pdf"},
+        Namensfall{"steuerzeichenUndZeilen", 1, "450", 0, "0", "Dach\r\nNord\tWest",
+                   "Schneelast Dach Nord-West – Lastzone B 450 m Pultdächer 0°.pdf"},
+        Namensfall{"langGekuerzt", 1, "450", 0, "0", std::string(90, 'x'),
+                   "Schneelast " + std::string(80, 'x') + " – Lastzone B 450 m Pultdächer 0°.pdf"},
+        Namensfall{"ohneLastzoneUndDachform", -1, "450", -1, "0", "Dach", "Schneelast Dach.pdf"}),
+    [](const testing::TestParamInfo<Namensfall>& info) { return std::string(info.param.name); });
+
 // The sheet's own entries stand beside the fields, the date first; a field
 // that the sheet prints only where filled takes no row where empty, and
 // the entries are cut to the field's room.

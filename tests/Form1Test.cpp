@@ -503,24 +503,27 @@ private slots:
         QTest::addColumn<int>("eingabe");
         QTest::addColumn<QString>("getippt");
         QTest::addColumn<QString>("hinweis");
+        // Whether the note fits its place whole: the word that says how a
+        // point was read must show.
+        QTest::addColumn<bool>("ganz");
         QTest::newRow("tausenderpunkt") << 1 << "1.234"
-                                        << "„1.234“ gelesen als 1,234 m";
+                                        << "„1.234“ gelesen als 1,234 m (Dezimalpunkt)" << true;
         QTest::newRow("dezimalkomma") << 3 << "30,5"
-                                      << "„30,5“ gelesen als 30°";
+                                      << "„30,5“ gelesen als 30°" << true;
         QTest::newRow("textDahinter") << 1 << "450 m"
-                                      << "„450 m“ gelesen als 450 m";
+                                      << "„450 m“ gelesen als 450 m" << true;
         QTest::newRow("leer") << 1 << ""
-                              << "Feld leer, gelesen als 0 m";
+                              << "Feld leer, gelesen als 0 m" << true;
         QTest::newRow("keineZahl") << 3 << "steil"
-                                   << "„steil“ gelesen als 0°";
+                                   << "„steil“ gelesen als 0°" << true;
         QTest::newRow("jenseitsDesZahlenbereichs") << 1 << "1e999"
-                                                   << "„1e999“ gelesen als ∞ m";
+                                                   << "„1e999“ gelesen als ∞ m" << true;
         QTest::newRow("langGekuerzt") << 1 << "12345678901234567890123,5"
-                                      << "„1234567890123456…“ gelesen als 1,2345678901234568e+22 m";
+                                      << "„1234567890123456…“ gelesen als 1,2345678901234568e+22 m" << false;
         QTest::newRow("zoneUeberschrieben") << 0 << "Lastzone E"
-                                            << "„Lastzone E“ gelesen als „Lastzone B“";
+                                            << "„Lastzone E“ gelesen als „Lastzone B“" << true;
         QTest::newRow("dachformUeberschrieben") << 2 << "Flachdach"
-                                                << "„Flachdach“ gelesen als „Pultdächer“";
+                                                << "„Flachdach“ gelesen als „Pultdächer“" << true;
     }
 
     void hinweisSagtWasGelesenWurde()
@@ -528,6 +531,7 @@ private slots:
         QFETCH(int, eingabe);
         QFETCH(QString, getippt);
         QFETCH(QString, hinweis);
+        QFETCH(bool, ganz);
         QLineEdit* feld = eingabe % 2 ? fenster->text1(eingabe / 2) : fenster->combo(eingabe / 2 + 1)->lineEdit();
         QWidget* element = eingabe % 2 ? static_cast<QWidget*>(feld) : fenster->combo(eingabe / 2 + 1);
         auto* note = form->findChild<QLabel*>(QStringLiteral("Lesehinweis_%1").arg(eingabe));
@@ -545,7 +549,7 @@ private slots:
         QVERIFY(note->isVisible());
         QCOMPARE(note->toolTip(), hinweis);
         QVERIFY(note->fontMetrics().horizontalAdvance(note->text()) <= note->width());
-        QVERIFY(note->text() == hinweis || note->text().endsWith(QChar(0x2026)));
+        QVERIFY(ganz ? note->text() == hinweis : note->text().endsWith(QChar(0x2026)));
         QCOMPARE(element->accessibleDescription(), hinweis + QStringLiteral(". ") + beschreibung);
         QCOMPARE(QApplication::focusWidget(), element);
         QCOMPARE(feld->text(), getippt);

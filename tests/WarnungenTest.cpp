@@ -110,7 +110,9 @@ TEST(Warnungen, ZitierenEinenMegabyteGekuerzt)
 
 // The window's note beside each input: one short line where the report's
 // box says that a text was not read as it stands, in the window's separator;
-// none for a plain number, nor for a value that is only unreal.
+// none for a plain number, nor for a value that is only unreal. Where the
+// separator is the point, the number read looks as typed: a word says how
+// its point was read.
 struct Hinweisfall {
     const char* name;
     std::string hoehe;
@@ -139,22 +141,25 @@ TEST_P(HinweiseFuer, SagenImFensterWasGelesenWurde)
 
 INSTANTIATE_TEST_SUITE_P(
     Eingaben, HinweiseFuer,
-    testing::Values(Hinweisfall{"zahlen", "450.5", "30", ",", "", ""},
-                    Hinweisfall{"exponent", " 1e3 ", "-5", ",", "", ""},
-                    Hinweisfall{"nurUnwirklich", "5000", "95", ",", "", ""},
-                    Hinweisfall{"tausenderpunkt", "1.234", "0", ",", "„1.234“ gelesen als 1,234 m", ""},
-                    Hinweisfall{"tausenderpunktEnglisch", "1.234", "0", ".", "„1.234“ gelesen als 1.234 m", ""},
-                    Hinweisfall{"dezimalkomma", "450", "30,5", ",", "", "„30,5“ gelesen als 30°"},
-                    Hinweisfall{"textDahinter", "450m", "30 Grad", ",", "„450m“ gelesen als 450 m",
-                                "„30 Grad“ gelesen als 30°"},
-                    Hinweisfall{"leer", "", " ", ",", "Feld leer, gelesen als 0 m", "Feld leer, gelesen als 0°"},
-                    Hinweisfall{"keineZahl", "hoch", "-", ",", "„hoch“ gelesen als 0 m", "„-“ gelesen als 0°"},
-                    Hinweisfall{"jenseitsDesZahlenbereichs", "1e400", "-1e400", ",", "„1e400“ gelesen als ∞ m",
-                                "„-1e400“ gelesen als −∞°"},
-                    Hinweisfall{"naeherBeiNull", "1e-400", "0", ",", "„1e-400“ gelesen als 0 m", ""},
-                    Hinweisfall{"langGekuerzt", "1234567890123456789,5", "0", ",",
-                                "„1234567890123456…“ gelesen als 1234567890123456800 m", ""},
-                    Hinweisfall{"steuerzeichen", "450\tm", "0", ",", "„450 m“ gelesen als 450 m", ""}),
+    testing::Values(
+        Hinweisfall{"zahlen", "450.5", "30", ",", "", ""},
+        Hinweisfall{"exponent", " 1e3 ", "-5", ",", "", ""},
+        Hinweisfall{"nurUnwirklich", "5000", "95", ",", "", ""},
+        Hinweisfall{"tausenderpunkt", "1.234", "0", ",", "„1.234“ gelesen als 1,234 m (Dezimalpunkt)", ""},
+        Hinweisfall{"tausenderpunktEnglisch", "1.234", "0", ".", "„1.234“ gelesen als 1.234 m (Dezimalpunkt)", ""},
+        Hinweisfall{"zweiTausendergruppenEnglisch", "1.234.567", "0", ".",
+                    "„1.234.567“ gelesen als 1.234 m (Dezimalpunkt)", ""},
+        Hinweisfall{"dezimalkomma", "450", "30,5", ",", "", "„30,5“ gelesen als 30°"},
+        Hinweisfall{"dezimalkommaEnglisch", "450", "30,5", ".", "", "„30,5“ gelesen als 30°"},
+        Hinweisfall{"textDahinter", "450m", "30 Grad", ",", "„450m“ gelesen als 450 m", "„30 Grad“ gelesen als 30°"},
+        Hinweisfall{"leer", "", " ", ",", "Feld leer, gelesen als 0 m", "Feld leer, gelesen als 0°"},
+        Hinweisfall{"keineZahl", "hoch", "-", ",", "„hoch“ gelesen als 0 m", "„-“ gelesen als 0°"},
+        Hinweisfall{"jenseitsDesZahlenbereichs", "1e400", "-1e400", ",", "„1e400“ gelesen als ∞ m",
+                    "„-1e400“ gelesen als −∞°"},
+        Hinweisfall{"naeherBeiNull", "1e-400", "0", ",", "„1e-400“ gelesen als 0 m", ""},
+        Hinweisfall{"langGekuerzt", "1234567890123456789,5", "0", ",",
+                    "„1234567890123456…“ gelesen als 1234567890123456800 m", ""},
+        Hinweisfall{"steuerzeichen", "450\tm", "0", ",", "„450 m“ gelesen als 450 m", ""}),
     [](const testing::TestParamInfo<Hinweisfall>& info) { return std::string(info.param.name); });
 
 // A list whose field was typed over, or without a selected entry.

@@ -153,6 +153,26 @@
   for (const element of [hoehe, neigung])
     element.addEventListener('input', rechnen);
 
+  // The keypad of inputmode="decimal" has the language's separator and no
+  // other: an iPhone under a language that writes the comma offers no point
+  // there, the one separator the fields read. There the fields take the
+  // text keyboard, which has the point on every phone, without capitals and
+  // corrections, which a number has no use for; its Enter key says "done",
+  // and does it: the keyboard goes, and the results are in sight.
+  trennerLaden.then((trenner) => {
+    if (trenner === '.')
+      return;
+    for (const feld of [hoehe, neigung]) {
+      for (const [name, wert] of [['inputmode', 'text'], ['enterkeyhint', 'done'], ['autocapitalize', 'off'],
+                                  ['autocorrect', 'off']])
+        feld.setAttribute(name, wert);
+      feld.addEventListener('keydown', (ereignis) => {
+        if (ereignis.key === 'Enter' && !ereignis.isComposing)
+          feld.blur();
+      });
+    }
+  });
+
   // The core, then a pass over the window's defaults or what was typed or
   // chosen while it was loading, in the browser's language; the first lines
   // are not announced.

@@ -191,7 +191,7 @@ async function sprache(browser, motor, adresse, code, komma) {
     const r = notiz.getBoundingClientRect();
     return [notiz.textContent, r.width > 0 && r.height > 0, feld.getAttribute('aria-describedby')];
   }));
-  assert.deepEqual(await notizen(), [[`„1.234“ gelesen als ${z('1,234')} m`, true, 'hoehe-hinweis zahlen'],
+  assert.deepEqual(await notizen(), [[`„1.234“ gelesen als ${z('1,234')} m (Dezimalpunkt)`, true, 'hoehe-hinweis zahlen'],
                                      ['„30,5“ gelesen als 30°', true, 'neigung-hinweis zahlen']]);
   assert.ok(await seite.$eval('#zahlen', (e) => e.getBoundingClientRect().height > 0 && !e.hidden));
   await aufnahme(seite, `Hinweise-${motor}-${code}`);
@@ -222,7 +222,8 @@ async function sprache(browser, motor, adresse, code, komma) {
   // OK gives the PDF itself, under the desktop's name, once the module that
   // writes it has come: the first view has not loaded it.
   await warteAuf(() => seite.evaluate(() => window.mitschnitt.geladen.length === 1), 'das PDF');
-  const name = 'Schneelast Lastzone C-Stern 1,234 m Kehldächer 30°.pdf';
+  // The title block's Bauteil / Position tells two positions of one case apart.
+  const name = 'Schneelast Dach, Pos. 1 – Lastzone C-Stern 1,234 m Kehldächer 30°.pdf';
   assert.equal(await seite.evaluate(() => window.mitschnitt.geladen[0].name), name);
   assert.equal(await seite.$eval('#pdf-speichern', (a) => [a.download, a.href.startsWith('blob:')].join()), `${name},true`);
   assert.equal(await seite.$eval('#pdf-status', (e) => e.textContent), `PDF bereit: ${name}`);
@@ -292,7 +293,7 @@ async function sprache(browser, motor, adresse, code, komma) {
     await seite.type(`#${feld}`, text);
   await seite.click('#projekt');
   await taste(seite, 'Enter');
-  const standard = await heruntergeladen(seite, ladeordner, 'Schneelast Lastzone B 450 m Pultdächer 0°.pdf');
+  const standard = await heruntergeladen(seite, ladeordner, 'Schneelast Dach, Pos. 1 – Lastzone B 450 m Pultdächer 0°.pdf');
   assert.match(execFileSync('pdfinfo', [standard], { encoding: 'utf8' }), /^Pages: +1$/m);
   assert.ok(!execFileSync('pdftotext', ['-enc', 'UTF-8', standard, '-'], { encoding: 'utf8' }).includes('Dieser Fall'));
   cpSync(standard, path.join(arbeitsordner, `Bericht-Vergleich-${motor}-${code}-Standard.pdf`));
@@ -480,7 +481,8 @@ async function fallAlsLink(browser, adresse, z) {
     assert.deepEqual(await seite.evaluate(() => [zone.value, hoehe.value, dach.value, neigung.value]), werte, suche);
     assert.equal(await seite.$eval('#adresshinweis', (e) => e.hidden ? '' : e.textContent), hinweis, suche);
   }
-  assert.equal(await seite.$eval('#hoehe-hinweis', (e) => e.textContent), `„1.234“ gelesen als ${z('1,234')} m`);
+  assert.equal(await seite.$eval('#hoehe-hinweis', (e) => e.textContent),
+               `„1.234“ gelesen als ${z('1,234')} m (Dezimalpunkt)`);
   await pruefeZugang(seite, 'Adresse mit Fehlern');
   await seite.close();
 }
