@@ -299,14 +299,14 @@ TEST_P(Datei, IstGanzMitIhrenMetadaten)
 INSTANTIATE_TEST_SUITE_P(Projektbericht, Datei, testing::Values(3u, 100u));
 
 // The project that every build must report alike, from its file, at the
-// time of the single case's comparison: left where SCHNEELAST_VERGLEICH
-// names it (ctest's ProjektVergleich) for tests/berichtsvergleich.sh, beside
-// the page's, which opens the same file through its buttons.
+// time of the single case's comparison; where SCHNEELAST_VERGLEICH names a
+// file (ctest's ProjektVergleich), left there for tests/berichtsvergleich.sh,
+// beside the page's, which opens the same file through its buttons.
 TEST(Projektbericht, Vergleichsprojekt)
 {
-    const char* ziel = std::getenv("SCHNEELAST_VERGLEICH");
-    if (!ziel)
-        GTEST_SKIP() << "runs as ProjektVergleich";
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "Node.js gives the module no files; the page's test opens the project";
+#endif
     std::ifstream quelle(VERGLEICHSPROJEKT, std::ios::binary);
     const std::string text{std::istreambuf_iterator<char>(quelle), {}};
     const Projektlesung lesung = ProjektAusDatei(text);
@@ -314,7 +314,9 @@ TEST(Projektbericht, Vergleichsprojekt)
     ASSERT_EQ(lesung.projekt->positionen.size(), 3u);
     const std::string datei = Projektberichtsdatei(*lesung.projekt, {2026, 12, 24, 18, 0, 60}, Programmname());
     ASSERT_FALSE(datei.empty());
-    std::ofstream(ziel, std::ios::binary) << datei;
+    EXPECT_NE(datei.find("<rdf:li>DI Erika Muster</rdf:li>"), std::string::npos);
+    if (const char* ziel = std::getenv("SCHNEELAST_VERGLEICH"))
+        std::ofstream(ziel, std::ios::binary) << datei;
 }
 
 } // namespace
