@@ -80,4 +80,9 @@ node tests/web/Archivtest.mjs build-web build-wasm/archiv
 # The project's positions through the page's buttons, its file saved and
 # opened again to the same bytes, its PDF validated by Preflight.
 node tests/web/Projekttest.mjs build-web build-wasm/projekt
+# The page on phones: one tap acts while a field has the focus; with the
+# screen keyboard up the field, its note and the results in sight; the
+# report's buttons and the help's close within reach; the sheet's units and
+# indices whole.
+node tests/web/Geometrietest.mjs build-web build-wasm/geometrie
 ls -l build-web
