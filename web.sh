@@ -88,4 +88,9 @@ done
 # The fields' keyboard and notes in German and English browsers, the
 # report's name after the Bauteil / Position.
 node tests/web/Textetest.mjs build-web build-wasm/texte
+# The page on phones: one tap acts while a field has the focus; with the
+# screen keyboard up the field, its note and the results in sight; the
+# report's buttons and the help's close within reach; the sheet's units and
+# indices whole.
+node tests/web/Geometrietest.mjs build-web build-wasm/geometrie
 ls -l build-web

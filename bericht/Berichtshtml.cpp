@@ -10,13 +10,27 @@
 
 namespace {
 
-// An equation stays on one line: its blanks do not break.
-std::string ungebrochen(std::string text)
+// An equation stays on one line where the line has room: its blanks do not
+// break, but after an equals sign, so that a number keeps its unit and a
+// letter its index on a phone's narrow sheet.
+std::string ungebrochen(std::string_view text)
 {
-    for (std::size_t i = text.find(' '); i != std::string::npos; i = text.find(' ', i))
-        text.replace(i, 1, "\u00A0");
-    return text;
+    std::string h;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const std::string_view davor = text.substr(0, i);
+        if (text[i] != ' ')
+            h += text[i];
+        else if (davor.ends_with('=') || davor.ends_with("≈"))
+            h += ' ';
+        else
+            h += "\u00A0";
+    }
+    return h;
 }
+
+// Equations in a row, each closed by a semicolon, break between each other
+// before one breaks inside: each stands in a box of its own (Berichtsstil).
+constexpr std::string_view glied = "<span class=\"glied\">";
 
 // The runs with their styles as elements, nested small, bold, index or
 // exponent, number: an element stays open as long as the runs keep its
@@ -65,7 +79,19 @@ std::string html(const Text& text, bool formel = false)
             h += stil[k].anfang;
             offen.push_back(stil[k]);
         }
-        h += formel ? ungebrochen(Html(l.text)) : Html(l.text);
+        const std::string lauf = Html(l.text);
+        if (!formel) {
+            h += lauf;
+            continue;
+        }
+        std::size_t von = 0;
+        for (std::size_t bei = lauf.find("; "); offen.empty() && bei != std::string::npos;
+             von = bei + 2, bei = lauf.find("; ", von)) {
+            h += ungebrochen(std::string_view(lauf).substr(von, bei - von));
+            h += ";</span> ";
+            h += glied;
+        }
+        h += ungebrochen(std::string_view(lauf).substr(von));
     }
     bis(0);
     return h;
@@ -82,7 +108,7 @@ std::string absatz(const Absatz& a)
     case Absatz::Art::text:
         break;
     case Absatz::Art::formel:
-        return absatz(html(a.text, true));
+        return absatz(std::string(glied) + html(a.text, true) + "</span>");
     case Absatz::Art::zeilen:
         return "<p class=\"zeilen\">" + html(a.text) + "</p>\n";
     }
@@ -242,6 +268,7 @@ const char* Berichtsstil()
            "p { margin-top: 0; margin-bottom: 3px; }\n"
            "p.achtung { font-size: 12pt; }\n"
            "p.zeilen { white-space: pre-wrap; }\n"
+           "span.glied { display: inline-block; }\n"
            "div.zusammen { break-inside: avoid; }\n"
            "h2.teil { font-size: 13pt; break-before: page; }\n"
            "table.uebersicht th { text-align: left; }\n";

@@ -15,6 +15,9 @@ struct Textlauf {
     double groesse;
     Schnitt schnitt;
     std::string text; // UTF-8
+    // Goes on where the run before it ends, in one label: where a viewer
+    // sets the label in its own font, it places this run there.
+    bool folgt = false;
 };
 
 struct Strich {

@@ -22,12 +22,14 @@ constexpr double grau = 0.82;
 double beschriftung(Seite& s, const Text& text, double x, double y, bool messen, const Textmass& mass)
 {
     double breite = 0;
+    bool folgt = false;
     for (const Lauf& l : text.laeufe()) {
         const bool tief = l.lage == Lauf::Lage::tief;
         const double g = tief ? schrift * 0.7 : schrift;
         if (!messen)
-            s.texte.push_back({x + breite, y + (tief ? schrift * 0.2 : 0), g, Schnitt::normal, l.text});
+            s.texte.push_back({x + breite, y + (tief ? schrift * 0.2 : 0), g, Schnitt::normal, l.text, folgt});
         breite += mass(l.text, Schnitt::normal, g);
+        folgt = true;
     }
     return breite;
 }
@@ -214,8 +216,22 @@ std::string LastskizzeSvg(const Skizze& skizze)
     for (const Strich& l : s.striche)
         svg += "<line x1=\"" + zahl(l.x1) + "\" y1=\"" + zahl(l.y1) + "\" x2=\"" + zahl(l.x2) + "\" y2=\"" + zahl(l.y2)
             + "\" stroke=\"#000\" stroke-width=\"" + zahl(l.breite) + "\"/>";
-    for (const Textlauf& t : s.texte)
-        svg += "<text x=\"" + zahl(t.x) + "\" y=\"" + zahl(t.y) + "\" font-size=\"" + zahl(t.groesse) + "\">"
-            + Html(t.text) + "</text>";
+    // A label as one text, its runs set one after the other by the
+    // browser's font: placed by the estimate, an index stands apart from
+    // its letter. Its blanks are kept, a run's first one too.
+    for (std::size_t i = 0; i < s.texte.size(); ++i) {
+        const Textlauf& t = s.texte[i];
+        if (t.folgt && i > 0) {
+            svg += "<tspan dy=\"" + zahl(t.y - s.texte[i - 1].y) + "\" font-size=\"" + zahl(t.groesse) + "\">"
+                + Html(t.text) + "</tspan>";
+        } else {
+            if (i > 0)
+                svg += "</text>";
+            svg += "<text x=\"" + zahl(t.x) + "\" y=\"" + zahl(t.y) + "\" font-size=\"" + zahl(t.groesse)
+                + "\" xml:space=\"preserve\">" + Html(t.text);
+        }
+    }
+    if (!s.texte.empty())
+        svg += "</text>";
     return svg + "</svg>";
 }

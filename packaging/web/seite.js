@@ -199,13 +199,21 @@
     wurzelstil.setProperty('--tastatur', `${Math.round(bedeckt)}px`);
     wurzelstil.setProperty('--leiste', `${Math.ceil($('ergebnisse').getBoundingClientRect().height)}px`);
   }
-  window.visualViewport?.addEventListener('resize', leisteLegen);
+  // The focused field with its label and its note above the results and
+  // the keyboard, by the browser's own scrolling within the page's scroll
+  // padding (seite.css.in): when it takes the focus, when the keyboard comes
+  // up after that, and when a keystroke changes the note or the lines.
+  const feldImFokus = () => document.activeElement === hoehe || document.activeElement === neigung;
+  function feldZeigen() {
+    leisteLegen();
+    if (feldImFokus())
+      document.activeElement.parentElement.scrollIntoView({ block: 'nearest' });
+  }
+  window.visualViewport?.addEventListener('resize', feldZeigen);
   window.visualViewport?.addEventListener('scroll', leisteLegen);
   for (const feld of [hoehe, neigung]) {
-    feld.addEventListener('focus', () => {
-      leisteLegen();
-      feld.scrollIntoView({ block: 'nearest' });
-    });
+    feld.addEventListener('focus', feldZeigen);
+    feld.addEventListener('input', feldZeigen);
   }
 
   // Help: beside the window, which stays usable; its pictures come with the
@@ -898,6 +906,22 @@
     $('teilen').hidden = false;
     $('teilen').addEventListener('click', () => {
       navigator.share({ title: document.title, url: adresse() }).catch(() => {});
+    });
+  }
+
+  // One tap acts, whichever field has the focus: the field keeps it until
+  // the button has acted. Taken first, the focus would put the results bar
+  // back in its place (and a phone's keyboard away), and the click would
+  // land on what moved under the finger. Then the button has the focus, as
+  // after any click; a dialog keeps what it took.
+  for (const knopf of [$('bericht'), $('link-kopieren'), $('teilen')]) {
+    knopf.addEventListener('mousedown', (ereignis) => {
+      if (feldImFokus())
+        ereignis.preventDefault();
+    });
+    knopf.addEventListener('click', () => {
+      if (feldImFokus())
+        knopf.focus();
     });
   }
 
