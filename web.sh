@@ -80,4 +80,7 @@ node tests/web/Archivtest.mjs build-web build-wasm/archiv
 # The project's positions through the page's buttons, its file saved and
 # opened again to the same bytes, its PDF validated by Preflight.
 node tests/web/Projekttest.mjs build-web build-wasm/projekt
+# The page offline after one visit, a PDF module that did not load, and a
+# second build deployed while a tab of the first is open.
+node tests/web/Offlinetest.mjs build-web build-wasm/offline
 ls -l build-web
