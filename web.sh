@@ -93,4 +93,7 @@ node tests/web/Textetest.mjs build-web build-wasm/texte
 # report's buttons and the help's close within reach; the sheet's units and
 # indices whole.
 node tests/web/Geometrietest.mjs build-web build-wasm/geometrie
+# The page offline after one visit, a PDF module that did not load, and a
+# second build deployed while a tab of the first is open.
+node tests/web/Offlinetest.mjs build-web build-wasm/offline
 ls -l build-web

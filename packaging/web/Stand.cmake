@@ -52,15 +52,20 @@ function(mit_stand datei)
     file(WRITE ${datei} "${text}")
 endfunction()
 
-# What the service worker keeps of a build once the page has fetched it: all
-# but the help's pictures and the report's PDF module, which it keeps once
-# the help has shown them and the first report has loaded it.
+# What the service worker keeps of a build: first what the first view has
+# just fetched, and the licences; once the first view stands, the help's
+# pictures and the report's PDF module, which only the help and the first
+# report need.
 set(DATEIEN "'./'")
+set(spaeter "")
 foreach(datei ${benannt})
-    if(NOT datei MATCHES "^(Tafel|berichtsdatei)")
+    if(datei MATCHES "^(Tafel|berichtsdatei)")
+        list(APPEND spaeter "'${datei}'")
+    else()
         string(APPEND DATEIEN ", '${datei}'")
     endif()
 endforeach()
+list(JOIN spaeter ", " SPAETER)
 # The texts from the core's tables (Seitentexte.cpp).
 include(${seitentexte})
 # The stylesheet and the start go into the page: the first window waits for

@@ -266,10 +266,11 @@
   // aborted module takes no further call.
   let pdfSkript = null;
   let pdfModul = null;
+  const pdfDateien = ['berichtsdatei.js', 'berichtsdatei.wasm'].map(mitStand);
   function pdfLaden() {
     pdfSkript ??= new Promise((fertig, fehler) => {
       const skript = document.createElement('script');
-      skript.src = mitStand('berichtsdatei.js');
+      skript.src = pdfDateien[0];
       skript.onload = fertig;
       skript.onerror = () => fehler(new Error('berichtsdatei.js'));
       document.head.append(skript);
@@ -373,6 +374,7 @@
     }));
   });
   function ansichtZeigen(name) {
+    pdfWeg();
     document.title = name.replace(/\.pdf$/, '');
     $('fenster').hidden = $('positionen').hidden = true;
     $('berichtsansicht').hidden = false;
@@ -413,20 +415,34 @@
   // the last report's either.
   const speichern = $('pdf-speichern');
   const pdfKnoepfe = [speichern, $('pdf-teilen'), $('drucken')];
-  async function pdfMachen(name, schreiben) {
+  function pdfWeg() {
     if (pdfAdresse)
       URL.revokeObjectURL(pdfAdresse);
     pdfAdresse = '';
     pdfDatei = null;
     speichern.removeAttribute('href');
     pdfKnoepfe.forEach((knopf) => { knopf.hidden = true; });
+  }
+  // What the page can say of a PDF module that did not load: the service
+  // worker keeps it after one visit, so it is missing offline only where
+  // the page went offline before the worker had it, and gone from the
+  // server where a newer build took this one's place and the browser kept
+  // none of this one's files.
+  const warumNichtGeladen = {
+    offline: 'Die PDF-Bibliothek ist offline und noch nicht geladen. Mit Verbindung lädt sie ein neuer Bericht.',
+    neu: 'Auf dem Server steht eine neue Version der Seite; die PDF-Bibliothek dieser Version ist dort nicht mehr. ' +
+         '„Neue Version – neu laden“ lädt die neue.',
+  };
+  async function pdfMachen(name, schreiben) {
     $('zurueck').focus();
     pdfStatus.textContent = 'Das PDF wird erstellt …';
     let modul;
     try {
       modul = await pdfLaden();
     } catch {
-      pdfStatus.textContent = 'Das PDF konnte nicht geladen werden. Bitte die Verbindung prüfen und den Bericht neu erstellen.';
+      const grund = (await Promise.all(pdfDateien.map(warumFehlt))).find((g) => g);
+      pdfStatus.textContent = 'Das PDF wurde nicht erstellt: ' + (warumNichtGeladen[grund] ??
+        'Die PDF-Bibliothek ließ sich nicht laden. Ein neuer Bericht versucht es noch einmal.');
       return;
     }
     let bytes;
@@ -435,8 +451,11 @@
     } catch {
       // The module aborted (out of memory, as on a small phone); the next
       // report and the project's next step start a new one.
-      pdfModul = projektkern = null;
-      projektVorbereiten();
+      pdfModul = projektkern = projektkernLaden = null;
+      if (projektansicht) {
+        projektVorbereiten(true);
+        projektBereit();
+      }
       pdfStatus.textContent = 'Das PDF wurde nicht erstellt: Die PDF-Bibliothek ist abgebrochen, ohne eine Datei zu ' +
         'schreiben. Ein neuer Bericht versucht es noch einmal.';
       return;
@@ -587,6 +606,8 @@
     }
   }
   let projektkernLaden = null;
+  // Why the module did not come, where it did not, as the report says it.
+  let projektGrund = null;
   function projektVorbereiten(jetzt = false) {
     const laden = () => {
       projektkernLaden ??= pdfLaden().then((modul) => {
@@ -595,7 +616,8 @@
         if (erstesMal)
           projektAnfangen();
         projektBereit();
-      }).catch(() => {
+      }).catch(async () => {
+        projektGrund = (await Promise.all(pdfDateien.map(warumFehlt))).find((g) => g) ?? '';
         projektkernLaden = null;
         projektBereit();
       });
@@ -610,9 +632,11 @@
   // Until the module is there, the section says so and offers nothing.
   function projektBereit() {
     $('projekt-inhalt').hidden = !projektkern;
-    $('projekt-laden').textContent = projektkern ? '' : projektkernLaden ? 'Die Positionen werden geladen …'
-      : navigator.onLine ? 'Die Positionen ließen sich nicht laden. Erneutes Öffnen versucht es noch einmal.'
-        : 'Die Positionen ließen sich nicht laden: offline und noch nicht geladen.';
+    $('projekt-laden').textContent = projektkern ? '' : projektkernLaden || projektGrund === null
+      ? 'Die Positionen werden geladen …'
+      : { offline: 'Die Positionen sind offline und noch nicht geladen. Mit Verbindung lädt sie erneutes Öffnen.',
+          neu: 'Auf dem Server steht eine neue Version der Seite: „Neue Version – neu laden“ lädt sie mit den Positionen.',
+        }[projektGrund] ?? 'Die Positionen ließen sich nicht laden. Erneutes Öffnen versucht es noch einmal.';
   }
   function positionenZeigen(offen, fokus = true) {
     positionenOffen = offen;
@@ -927,14 +951,52 @@
 
   // Offline after the first visit, and installable. The service worker
   // comes once the window is complete and the page has loaded, so that its
-  // fetches do not compete with the first window's.
+  // fetches do not compete with the first window's. Then, and whenever a
+  // worker takes the page over, the page tells it its stand: the worker
+  // keeps this build's files while the page is open, fetches those the
+  // first view did not need, and answers with its own stand, which, where it
+  // is another, is a newer build's.
   function dienstAnmelden() {
     if (!('serviceWorker' in navigator))
       return;
-    const anmelden = () => navigator.serviceWorker.register('dienst.js').catch(() => {});
+    const dienste = navigator.serviceWorker;
+    const melden = () => dienste.controller?.postMessage({ stand });
+    // The worker the page started with may be an older build's, whose files
+    // it keeps; one that takes over later is the newest there is.
+    let uebernommen = false;
+    dienste.onmessage = (nachricht) => {
+      if (uebernommen && nachricht.source === dienste.controller && nachricht.data?.stand !== stand)
+        neueVersion();
+    };
+    dienste.addEventListener('controllerchange', () => {
+      uebernommen = true;
+      melden();
+    });
+    const anmelden = () => dienste.register('dienst.js').then(melden).catch(() => {});
     if (document.readyState === 'complete')
       anmelden();
     else
       window.addEventListener('load', anmelden);
   }
+  // A newer build on the server: the page goes on with its own, and offers
+  // the new one.
+  function neueVersion() {
+    $('neue-version').hidden = false;
+  }
+  $('neu-laden').addEventListener('click', () => location.reload());
+  // Why a file of this build did not come: the network answers not at all,
+  // or the server has it no more, a newer build's files in its place, which
+  // the page then offers (the help's pictures too).
+  async function warumFehlt(datei) {
+    try {
+      if ((await fetch(datei, { cache: 'no-store' })).status !== 404)
+        return '';
+    } catch {
+      return 'offline';
+    }
+    neueVersion();
+    return 'neu';
+  }
+  for (const bild of hilfefenster.querySelectorAll('img'))
+    bild.addEventListener('error', () => warumFehlt(bild.currentSrc || bild.src));
 })();

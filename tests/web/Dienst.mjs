@@ -3,7 +3,8 @@
 // included, and the browsers: Chromium, Firefox ESR, WebKitGTK's MiniBrowser.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { createReadStream, existsSync, readFileSync, statSync } from 'node:fs';
+import { createHash } from 'node:crypto';
+import { createReadStream, existsSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { createRequire } from 'node:module';
 import path from 'node:path';
@@ -190,6 +191,43 @@ export async function dienen(ordner, vorspann) {
   const server = createServer((anfrage, antwort) => antworte(ordner, anfrage, antwort, vorspann, gesendet));
   await new Promise((fertig) => server.listen(0, '127.0.0.1', fertig));
   return { server, adresse: `http://127.0.0.1:${server.address().port}/`, gesendet };
+}
+
+// The network gone and back: the server stops, its open connections cut,
+// and listens again on its port.
+export async function netzWeg({ server }) {
+  await new Promise((fertig) => { server.close(fertig); server.closeAllConnections(); });
+}
+
+export async function netzDa({ server, adresse }) {
+  await new Promise((fertig) => server.listen(new URL(adresse).port, '127.0.0.1', fertig));
+}
+
+// A page as the build writes it: its policy names its inline style and
+// script by their hashes, in that order.
+function mitHashen(text) {
+  const inhalte = [/<style>([\s\S]*?)<\/style>/, /<script>([\s\S]*?)<\/script>/].map((muster) => muster.exec(text)?.[1]);
+  if (inhalte.includes(undefined))
+    return text;
+  let n = 0;
+  return text.replace(/'sha256-[A-Za-z0-9+/]{43}='/g,
+                      () => `'sha256-${createHash('sha256').update(inhalte[n++]).digest('base64')}'`);
+}
+
+// A new build in the folder's place, as a deploy puts it: the files under
+// the new stand's names, the old ones gone.
+export function neuerStand(ablage, neu) {
+  const alt = readFileSync(path.join(ablage, 'index.html'), 'utf8').match(/schneelast\.(\w+)\.js/)[1];
+  for (const datei of readdirSync(ablage).filter((d) => !/\.(br|gz)$/.test(d))) {
+    const ort = path.join(ablage, datei);
+    const neuerName = path.join(ablage, datei.replace(`.${alt}.`, `.${neu}.`));
+    const text = /\.(html|js|css|webmanifest)$/.test(datei);
+    writeFileSync(neuerName, text ? mitHashen(readFileSync(ort, 'utf8').replaceAll(alt, neu)) : readFileSync(ort));
+    for (const kopie of [ort + '.br', ort + '.gz'])
+      rmSync(kopie, { force: true });
+    if (neuerName !== ort)
+      rmSync(ort);
+  }
 }
 
 export const argumente = [

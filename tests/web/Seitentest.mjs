@@ -8,11 +8,10 @@
 //                                 screenshots and printed reports]
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { createHash } from 'node:crypto';
-import { cpSync, existsSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync } from 'node:fs';
+import { cpSync, existsSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, statSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { argumente, bereit, chromium, dienen, firefox, geladeneDatei, lighthouse, mitschnitt, pdfVersagen, pruefeZugang, puppeteer, tippe, uhr, warte, warteAuf } from './Dienst.mjs';
+import { argumente, bereit, chromium, dienen, firefox, geladeneDatei, lighthouse, mitschnitt, neuerStand, pdfVersagen, pruefeZugang, puppeteer, tippe, uhr, warte, warteAuf } from './Dienst.mjs';
 
 const ordner = path.resolve(process.argv[2] ?? 'build-web');
 const titel = 'Schnee- und Eislasten  (ÖNorm B 4013)';
@@ -651,17 +650,6 @@ function groesse(quelle, auswahl) {
     .reduce((summe, d) => summe + statSync(path.join(quelle, existsSync(path.join(quelle, d + '.br')) ? d + '.br' : d)).size, 0);
 }
 
-// A page as the build writes it: its policy names its inline style and
-// script by their hashes, in that order.
-function mitHashen(text) {
-  const inhalte = [/<style>([\s\S]*?)<\/style>/, /<script>([\s\S]*?)<\/script>/].map((muster) => muster.exec(text)?.[1]);
-  if (inhalte.includes(undefined))
-    return text;
-  let n = 0;
-  return text.replace(/'sha256-[A-Za-z0-9+/]{43}='/g,
-                      () => `'sha256-${createHash('sha256').update(inhalte[n++]).digest('base64')}'`);
-}
-
 // A first visit fetches each file once, the first window within 150 kB;
 // then offline, a new build, and 404 for an address the build has not.
 // Served from a folder below the server's root, on a server of its own.
@@ -694,12 +682,12 @@ async function dienst(browser, quelle) {
     const erstesFenster = gesendet.slice(0, dienstAb).reduce((s, d) => s + d.bytes, 0);
     assert.ok(dienstAb > 0 && erstesFenster <= 150_000, `erstes Fenster: ${erstesFenster} Bytes: ${JSON.stringify(gesendet)}`);
     assert.equal(umfang, seitenadresse);
-    // The help's pictures and the report's PDF module come when first asked
-    // for, not with the first visit.
-    const spaeter = (d) => d.startsWith('Tafel') || d.startsWith('berichtsdatei');
-    const dateien = readdirSync(ablage).filter((d) => !/\.(br|gz)$/.test(d) && !spaeter(d) && d !== 'index.html' && d !== 'dienst.js').length + 1;
+    // The help's pictures and the report's PDF module come after the first
+    // window, with the service worker.
+    // The worker keeps beside them which page runs which build.
+    const dateien = readdirSync(ablage).filter((d) => !/\.(br|gz)$/.test(d) && d !== 'index.html' && d !== 'dienst.js').length + 1;
     await warteAuf(() => seite.evaluate(async (n) => {
-      const namen = await caches.keys();
+      const namen = (await caches.keys()).filter((name) => name.startsWith('schneelast http'));
       return namen.length === 1 && (await (await caches.open(namen[0])).keys()).length === n;
     }, dateien), 'alle Dateien im Cache');
     await seite.click('#hilfe');
@@ -710,10 +698,9 @@ async function dienst(browser, quelle) {
     const namen = gesendet.filter((d) => d.bytes > 5000 && !d.name.endsWith('/index.html')).map((d) => d.name);
     assert.deepEqual(namen.filter((n, i) => namen.indexOf(n) !== i), [], 'zweimal geladen');
     const alles = gesendet.reduce((s, d) => s + d.bytes, 0);
-    const tafeln = gesendet.filter((d) => d.name.includes('Tafel')).reduce((s, d) => s + d.bytes, 0);
-    const bau = groesse(ablage, (d) => !spaeter(d)) + tafeln;
+    const bau = groesse(ablage, () => true);
     assert.ok(alles <= 1.05 * bau, `erster Besuch: ${alles} Bytes für ${bau} Bytes Dateien`);
-    assert.ok(alles <= 550_000, `erster Besuch mit Hilfe: ${alles} Bytes`);
+    assert.ok(alles <= 700_000, `erster Besuch mit Hilfe und PDF-Modul: ${alles} Bytes`);
     console.log(`Seitentest erster Besuch: erstes Fenster ${erstesFenster} Bytes, mit Hilfe und Service Worker ${alles} Bytes`);
 
     const unbekannt = await seite.goto(seitenadresse + 'gibt-es-nicht');
@@ -735,35 +722,25 @@ async function dienst(browser, quelle) {
     server.listen(new URL(adresse).port, '127.0.0.1');
     const altesFenster = await kontext.newPage();
     await bereit(altesFenster, seitenadresse);
-    const alt = readFileSync(path.join(ablage, 'dienst.js'), 'utf8').match(/const stand = '(\w+)'/)[1];
-    const neu = 'feedfeedfeed';
-    for (const datei of readdirSync(ablage).filter((d) => !/\.(br|gz)$/.test(d))) {
-      const ort = path.join(ablage, datei);
-      const neuerName = path.join(ablage, datei.replace(`.${alt}.`, `.${neu}.`));
-      const text = /\.(html|js|css|webmanifest)$/.test(datei);
-      writeFileSync(neuerName, text ? mitHashen(readFileSync(ort, 'utf8').replaceAll(alt, neu)) : readFileSync(ort));
-      for (const kopie of [ort + '.br', ort + '.gz'])
-        rmSync(kopie, { force: true });
-      if (neuerName !== ort)
-        rmSync(ort);
-    }
+    neuerStand(ablage, 'feedfeedfeed');
     await bereit(seite, seitenadresse);
     await new Promise((fertig) => { server.close(fertig); server.closeAllConnections(); });
     await bereit(seite, seitenadresse);
     assert.ok(await seite.$eval('link[rel=manifest]', (l) => l.href.includes('.feedfeedfeed.')), 'offline der neue Stand');
     server.listen(new URL(adresse).port, '127.0.0.1');
+    // The page left open from the old build gets no new file under an old
+    // name: its help's pictures come from its build's cache, which goes
+    // with it (Offlinetest.mjs).
+    const alteBilder = await altesFenster.evaluate(async () => Promise.all(
+      [...document.querySelectorAll('.tafeln img')].map(async (b) => (await fetch(b.dataset.src)).status)));
+    assert.deepEqual(alteBilder, [200, 200]);
+    await altesFenster.close();
     await bereit(seite, seitenadresse);
     await warteAuf(() => seite.evaluate(async () => {
-      const k = await caches.keys();
+      const k = (await caches.keys()).filter((name) => name.startsWith('schneelast http'));
       return k.length === 1 && k[0].endsWith(' feedfeedfeed');
     }), 'der Cache des neuen Standes allein');
     assert.ok(await seite.$eval('link[rel=manifest]', (l) => l.href.includes('.feedfeedfeed.')));
-    // The page left open from the old build gets no new file under an old
-    // name: its help's pictures are not there any more.
-    const alteBilder = await altesFenster.evaluate(async () => Promise.all(
-      [...document.querySelectorAll('.tafeln img')].map(async (b) => (await fetch(b.dataset.src)).status)));
-    assert.deepEqual(alteBilder, [404, 404]);
-    await altesFenster.close();
     assert.deepEqual(fehler, []);
     console.log('Seitentest neuer Stand: bestanden');
   } finally {

@@ -2,16 +2,18 @@
 // WebKitWebDriver and its MiniBrowser: the page starts with no error in the
 // console and shows the results, a typed altitude changes them, Ctrl+S and
 // OK give the report's PDF, the help opens and closes, and "Beenden" with
-// Enter ends the program. MiniBrowser needs a display (web.sh gives it an
-// Xvfb of its own).
+// Enter ends the program. Then, on a server of its own, a first visit and
+// without the network: its first report and its help, and a second build
+// deployed while its tab is open (as Offlinetest.mjs in Chromium and
+// Firefox). MiniBrowser needs a display (web.sh gives it an Xvfb of its own).
 //   node Webkit.mjs <folder> [folder for the screenshot]
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
-import { mkdtempSync, writeFileSync } from 'node:fs';
+import { cpSync, mkdtempSync, readdirSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { dienen, miniBrowser, mitschnitt } from './Dienst.mjs';
+import { dienen, miniBrowser, mitschnitt, netzDa, netzWeg, neuerStand } from './Dienst.mjs';
 
 const ordner = path.resolve(process.argv[2] ?? 'build-web');
 const arbeitsordner = mkdtempSync(path.join(process.argv[3] ? path.resolve(process.argv[3]) : tmpdir(), 'webkit-'));
@@ -41,6 +43,9 @@ async function wd(methode, pfad, koerper) {
 }
 
 const { server, adresse } = await dienen(ordner, mitschnitt.toString());
+const ablage = mkdtempSync(path.join(arbeitsordner, 'Server-'));
+cpSync(ordner, ablage, { recursive: true });
+const zweiter = await dienen(ablage, mitschnitt.toString());
 let sitzung;
 try {
   for (let versuch = 0; versuch < 50; ++versuch) {
@@ -109,9 +114,75 @@ try {
   await warteAuf('return !document.getElementById("beendet").hidden', 'Ende nach Enter');
   assert.deepEqual(await skript('return window.mitschnitt.fehler'), []);
   console.log(`Seitentest WebKit: bestanden (${await skript('return navigator.userAgent.match(/Version\\/\\S+/)?.[0]')})`);
+
+  // A first visit, until the service worker keeps every file of the build
+  // the page loads, and the page itself.
+  const dateien = readdirSync(ablage).filter((d) => !/\.(br|gz)$/.test(d) && d !== 'index.html' && d !== 'dienst.js').length + 1;
+  const bereit = async () => {
+    await warteAuf('return document.body.hasAttribute("data-bereit")', 'Seite bereit');
+  };
+  const imCache = async () => {
+    const anzahl = `const fertig = arguments[arguments.length - 1];
+      const stand = /\\.(\\w+)\\.js$/.exec(document.querySelector('script[src]').src)[1];
+      caches.open('schneelast ' + location.origin + '/ ' + stand).then((c) => c.keys()).then((k) => fertig(k.length));`;
+    for (let versuch = 0; versuch < 120; ++versuch) {
+      if (await wd('POST', `${s}/execute/async`, { script: anzahl, args: [] }) === dateien)
+        return;
+      await warte(250);
+    }
+    assert.fail('alle Dateien im Cache: nicht erreicht');
+  };
+  const bericht = async (name) => {
+    await klick('#bericht');
+    await warteAuf('return document.getElementById("berichtsdialog").open', 'Dialog Bericht');
+    await klick('#berichtsdialog button[value=ok]');
+    await warteAuf(`return document.getElementById("pdf-status").textContent === "PDF bereit: ${name}"`, `PDF ${name}`);
+    assert.equal(await skript('return window.mitschnitt.geladen.at(-1).name'), name);
+    await klick('#zurueck');
+  };
+  const hilfe = async () => {
+    await klick('#hilfe');
+    await warteAuf('return [...document.querySelectorAll(".tafeln img")].every((b) => b.complete && b.naturalWidth > 0)',
+                   'Bilder der Hilfe');
+    await klick('#hilfe-beenden');
+  };
+  const standard = 'Schneelast Lastzone B 450 m Pultdächer 0°.pdf';
+  await wd('POST', `${s}/url`, { url: zweiter.adresse });
+  await bereit();
+  await imCache();
+  // Without the network: the tab of the first visit, and the page anew.
+  await netzWeg(zweiter);
+  await bericht(standard);
+  await hilfe();
+  await wd('POST', `${s}/url`, { url: zweiter.adresse + '?zone=D&seehoehe=1000&dach=Sheddach&neigung=20' });
+  await bereit();
+  await bericht('Schneelast Lastzone D 1000 m Sheddächer 20°.pdf');
+  await hilfe();
+  assert.deepEqual(await skript('return window.mitschnitt.fehler'), []);
+  console.log('Seitentest WebKit offline: bestanden');
+
+  // A second build in the folder while the tab is open; a tab of it starts.
+  await netzDa(zweiter);
+  await wd('POST', `${s}/url`, { url: zweiter.adresse });
+  await bereit();
+  const alt = await wd('GET', `${s}/window`);
+  neuerStand(ablage, 'feedfeedfeed');
+  const neu = (await wd('POST', `${s}/window/new`, { type: 'tab' })).handle;
+  await wd('POST', `${s}/window`, { handle: neu });
+  await wd('POST', `${s}/url`, { url: zweiter.adresse });
+  await bereit();
+  assert.ok(await skript('return document.querySelector("script[src]").src.includes(".feedfeedfeed.")'));
+  await bericht(standard);
+  await wd('POST', `${s}/window`, { handle: alt });
+  await warteAuf('return !document.getElementById("neue-version").hidden', 'der alte Tab nennt die neue Version');
+  await hilfe();
+  await bericht(standard);
+  assert.deepEqual(await skript('return window.mitschnitt.fehler'), []);
+  console.log('Seitentest WebKit neuer Stand: bestanden');
 } finally {
   if (sitzung)
     await wd('DELETE', `/session/${sitzung}`).catch(() => {});
   treiber.kill();
   server.close();
+  zweiter.server.close();
 }
