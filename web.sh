@@ -80,4 +80,7 @@ node tests/web/Archivtest.mjs build-web build-wasm/archiv
 # The project's positions through the page's buttons, its file saved and
 # opened again to the same bytes, its PDF validated by Preflight.
 node tests/web/Projekttest.mjs build-web build-wasm/projekt
+# The case the page starts with: a link from its first frame on a slow first
+# visit, the last case at a restart, the last cases, Back, the manifest.
+node tests/web/Zustandtest.mjs build-web build-wasm/zustand
 ls -l build-web

@@ -26,6 +26,12 @@ foreach(vorlage manifest.webmanifest.in seite.css.in anfang.js.in index.html.in 
 endforeach()
 string(MD5 STAND "${summen}")
 string(SUBSTRING ${STAND} 0 12 STAND)
+# The texts from the core's tables (Seitentexte.cpp).
+include(${seitentexte})
+# The installed app's name as a home screen or a task bar shows it, with one
+# blank: the window title's two are the desktop's, which the page's title and
+# heading keep.
+string(REPLACE "  " " " NAME "${TITEL}")
 configure_file(${web}/manifest.webmanifest.in ${ziel}/manifest.webmanifest @ONLY)
 list(APPEND dateien manifest.webmanifest)
 list(SORT dateien)
@@ -61,8 +67,6 @@ foreach(datei ${benannt})
         string(APPEND DATEIEN ", '${datei}'")
     endif()
 endforeach()
-# The texts from the core's tables (Seitentexte.cpp).
-include(${seitentexte})
 # The stylesheet and the start go into the page: the first window waits for
 # no second file. The page's security policy names each by its hash.
 #   eingebettet(<template> <file> <text variable> <hash variable>)

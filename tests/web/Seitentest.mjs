@@ -12,7 +12,7 @@ import { createHash } from 'node:crypto';
 import { cpSync, existsSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { argumente, bereit, chromium, dienen, firefox, geladeneDatei, lighthouse, mitschnitt, pdfVersagen, pruefeZugang, puppeteer, tippe, uhr, warte, warteAuf } from './Dienst.mjs';
+import { argumente, bereit, chromium, dienen, firefox, geladeneDatei, lighthouse, mitschnitt, ohneLetztenFall, pdfVersagen, pruefeZugang, puppeteer, tippe, uhr, warte, warteAuf } from './Dienst.mjs';
 
 const ordner = path.resolve(process.argv[2] ?? 'build-web');
 const titel = 'Schnee- und Eislasten  (ÖNorm B 4013)';
@@ -70,6 +70,7 @@ async function sprache(browser, motor, adresse, code, komma) {
   const seite = await kontext.newPage();
   await seite.evaluateOnNewDocument(mitschnitt, true);
   await seite.evaluateOnNewDocument(uhr, vergleichszeit);
+  await seite.evaluateOnNewDocument(ohneLetztenFall);
   await seite.setViewport({ width: 1366, height: 657 });
   await bereit(seite, adresse);
   // The page runs under its own security policy: its one style and its
@@ -344,6 +345,7 @@ async function pdfFehler(browser, adresse, motor) {
     const seite = await browser.newPage();
     await seite.evaluateOnNewDocument(mitschnitt);
     await seite.evaluateOnNewDocument(pdfVersagen);
+    await seite.evaluateOnNewDocument(ohneLetztenFall);
     await seite.setViewport({ width: 1366, height: 657 });
     await bereit(seite, adresse);
     const bericht = async (status) => {
@@ -392,6 +394,7 @@ async function pdfFehler(browser, adresse, motor) {
 async function geraete(browser, adresse) {
   for (const [name, breite, hoehe] of [['Telefon', 390, 844], ['Telefon-klein', 320, 640], ['Tablet', 768, 1024]]) {
     const seite = await browser.newPage();
+    await seite.evaluateOnNewDocument(ohneLetztenFall);
     await seite.setViewport({ width: breite, height: hoehe, isMobile: true, hasTouch: true, deviceScaleFactor: 2 });
     await bereit(seite, adresse);
     const masse = await seite.evaluate(() => ({
@@ -441,6 +444,7 @@ async function geraete(browser, adresse) {
 // window's defaults for that, and the note says so.
 async function fallAlsLink(browser, adresse, z) {
   const seite = await browser.newPage();
+  await seite.evaluateOnNewDocument(ohneLetztenFall);
   await seite.setViewport({ width: 1366, height: 657 });
   await bereit(seite, adresse);
   const verlauf = await seite.evaluate(() => history.length);
@@ -490,6 +494,7 @@ async function fallAlsLink(browser, adresse, z) {
 // is cut or overlaps: its rows grow with their text.
 async function textabstand(browser, adresse, motor) {
   const seite = await browser.newPage();
+  await seite.evaluateOnNewDocument(ohneLetztenFall);
   await seite.setViewport({ width: 1366, height: 900 });
   await bereit(seite, adresse);
   await seite.select('#dach', 'Sheddächer');
@@ -632,6 +637,7 @@ async function ergebnisseImBlick(seite, breite) {
 // The dark colour scheme, as the desktop's dark palette.
 async function dunkel(browser, adresse) {
   const seite = await browser.newPage();
+  await seite.evaluateOnNewDocument(ohneLetztenFall);
   await seite.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: 'dark' }]);
   await seite.setViewport({ width: 1366, height: 657 });
   await bereit(seite, adresse);
