@@ -96,4 +96,7 @@ node tests/web/Geometrietest.mjs build-web build-wasm/geometrie
 # The page offline after one visit, a PDF module that did not load, and a
 # second build deployed while a tab of the first is open.
 node tests/web/Offlinetest.mjs build-web build-wasm/offline
+# The case the page starts with: a link from its first frame on a slow first
+# visit, the last case at a restart, the last cases, Back, the manifest.
+node tests/web/Zustandtest.mjs build-web build-wasm/zustand
 ls -l build-web

@@ -26,6 +26,12 @@ foreach(vorlage manifest.webmanifest.in seite.css.in anfang.js.in index.html.in 
 endforeach()
 string(MD5 STAND "${summen}")
 string(SUBSTRING ${STAND} 0 12 STAND)
+# The texts from the core's tables (Seitentexte.cpp).
+include(${seitentexte})
+# The installed app's name as a home screen or a task bar shows it, with one
+# blank: the window title's two are the desktop's, which the page's title and
+# heading keep.
+string(REPLACE "  " " " NAME "${TITEL}")
 configure_file(${web}/manifest.webmanifest.in ${ziel}/manifest.webmanifest @ONLY)
 list(APPEND dateien manifest.webmanifest)
 list(SORT dateien)
@@ -55,19 +61,20 @@ endfunction()
 # What the service worker keeps of a build: first what the first view has
 # just fetched, and the licences; once the first view stands, the help's
 # pictures and the report's PDF module, which only the help and the first
-# report need.
+# report need. Not the manifest's screenshots, which only a browser's
+# install dialog shows, online.
 set(DATEIEN "'./'")
 set(spaeter "")
 foreach(datei ${benannt})
-    if(datei MATCHES "^(Tafel|berichtsdatei)")
+    if(datei MATCHES "^Ansicht")
+        continue()
+    elseif(datei MATCHES "^(Tafel|berichtsdatei)")
         list(APPEND spaeter "'${datei}'")
     else()
         string(APPEND DATEIEN ", '${datei}'")
     endif()
 endforeach()
 list(JOIN spaeter ", " SPAETER)
-# The texts from the core's tables (Seitentexte.cpp).
-include(${seitentexte})
 # The stylesheet and the start go into the page: the first window waits for
 # no second file. The page's security policy names each by its hash.
 #   eingebettet(<template> <file> <text variable> <hash variable>)

@@ -92,54 +92,28 @@
   const eingaben = () => [zone.selectedIndex, hoehe.value, dach.selectedIndex, neigung.value, dezimaltrenner];
 
   // The case lives in the page's address, ?zone=B&seehoehe=450&dach=Pultdach&neigung=0,
-  // so that a link opens it again: the zone by its letter, the roof type in
-  // the singular, the fields' texts as typed. Written anew with every change,
-  // without a history entry per keystroke.
-  const namen = {
-    zone: (option) => option.text.replace(/^Lastzone /, ''),
-    dach: (option) => option.text.replace(/dächer$/, 'dach'),
-  };
-  function adresse() {
-    const teile = new URLSearchParams({
-      zone: namen.zone(zone.selectedOptions[0]), seehoehe: hoehe.value,
-      dach: namen.dach(dach.selectedOptions[0]), neigung: neigung.value,
-    });
-    return new URL(`${location.pathname}?${teile}`, location.href).href;
+  // so that a link opens it again: each list's entry by its name in the
+  // address, which the page's option carries (Seitentexte.cpp), the fields'
+  // texts as typed. Written anew with every change, without a history entry
+  // per keystroke; the page's start has read it into the fields
+  // (anfang.js.in).
+  function fallText() {
+    return new URLSearchParams({
+      zone: zone.selectedOptions[0].dataset.adresse, seehoehe: hoehe.value,
+      dach: dach.selectedOptions[0].dataset.adresse, neigung: neigung.value,
+    }).toString();
   }
-  // An address with a case: what it names, and for what it names wrongly
-  // or not at all the window's defaults, which the note under the title says.
-  function adresseLesen() {
-    const teile = new URLSearchParams(location.search);
-    if (!['zone', 'seehoehe', 'dach', 'neigung'].some((name) => teile.has(name)))
-      return false;
-    const fehler = [];
-    for (const [name, liste, was] of [['zone', zone, 'Lastzone'], ['dach', dach, 'Dachform']]) {
-      const wert = teile.get(name);
-      const option = [...liste.options].find((o) => namen[name](o) === wert);
-      if (option)
-        liste.value = option.value;
-      else
-        fehler.push(wert === null ? `In der Adresse fehlt die ${was}.` : `Die ${was} „${wert}“ gibt es nicht.`);
-    }
-    for (const [name, feld, was] of [['seehoehe', hoehe, 'Seehöhe'], ['neigung', neigung, 'Dachneigung']]) {
-      if (teile.has(name))
-        feld.value = teile.get(name);
-      else
-        fehler.push(`In der Adresse fehlt die ${was}.`);
-    }
-    if (fehler.length) {
-      $('adresshinweis').textContent = `${fehler.join(' ')} Dafür gilt, was das Fenster anfangs zeigt.`;
-      $('adresshinweis').hidden = false;
-    }
-    return true;
-  }
-  if (adresseLesen())
-    ohneKern();
+  const adresse = () => new URL(`${location.pathname}?${fallText()}`, location.href).href;
+  // The case shown, kept beside the Bearbeiter with every pass: a restart
+  // and the installed app's start open it again, where their address names
+  // no case of its own.
+  const fallSchluessel = 'schneelast/Fall';
 
   // Before the core is there, the lines written into the page are those of
-  // the defaults only: they go as soon as an input differs.
+  // the defaults only: they give way as soon as an input differs.
   function ohneKern() {
-    zeilen.forEach((zeile) => { zeile.textContent = ''; });
+    zeilen[0].textContent = $('ergebnisse').dataset.warten;
+    zeilen[1].textContent = '';
   }
   function rechnen() {
     if (kern)
@@ -147,11 +121,18 @@
     else
       ohneKern();
     history.replaceState(history.state, '', adresse());
+    speicherSchreiben(fallSchluessel, fallText());
   }
   for (const element of [zone, dach])
     element.addEventListener('change', rechnen);
   for (const element of [hoehe, neigung])
     element.addEventListener('input', rechnen);
+  for (const element of [zone, hoehe, dach, neigung])
+    element.addEventListener('change', () => letzteMerken());
+  document.addEventListener('visibilitychange', () => {
+    if (document.hidden)
+      letzteMerken();
+  });
 
   // The keypad of inputmode="decimal" has the language's separator and no
   // other: an iPhone under a language that writes the comma offers no point
@@ -183,6 +164,8 @@
     schreibe(rufe('rechnen', ...eingaben()));
     clearTimeout(ansageZeit);
     angesagt = zeilen.map((z) => z.textContent).join(', ');
+    speicherSchreiben(fallSchluessel, fallText());
+    letzteMerken();
     document.body.dataset.bereit = '';
     dienstAnmelden();
     if (projektGespeichert())
@@ -216,6 +199,36 @@
     feld.addEventListener('input', feldZeigen);
   }
 
+  // The help and the report's view each have a history entry of their own,
+  // so that Back, a phone's back gesture, closes them and returns to the
+  // calculator rather than leaving the page; closed by their own buttons,
+  // they take their entry back. The report's view takes the help's place,
+  // which it closes.
+  const ansichtImVerlauf = () => history.state?.ansicht ?? '';
+  function eintragen(ansicht) {
+    if (ansichtImVerlauf() === 'hilfe')
+      history.replaceState({ ansicht }, '', location.href);
+    else
+      history.pushState({ ansicht }, '', location.href);
+  }
+  function austragen(ansicht) {
+    if (ansichtImVerlauf() === ansicht)
+      history.back();
+  }
+  // Back, or a button's taking its entry back (the view is closed then):
+  // what the entry names stays open, the rest closes. Forward into a view
+  // that closed makes that entry the calculator's. The address is the
+  // case shown, which the entry may have kept from before.
+  window.addEventListener('popstate', () => {
+    const ansicht = ansichtImVerlauf();
+    if (ansicht !== 'bericht' && !$('berichtsansicht').hidden)
+      berichtZu();
+    if (ansicht !== 'hilfe' && hilfefenster.open)
+      hilfeSchliessen();
+    const offen = { hilfe: hilfefenster.open, bericht: !$('berichtsansicht').hidden }[ansicht] ?? true;
+    history.replaceState(offen ? history.state : null, '', adresse());
+  });
+
   // Help: beside the window, which stays usable; its pictures come with the
   // first showing.
   const hilfefenster = $('hilfefenster');
@@ -225,11 +238,14 @@
       bild.src = bild.dataset.src;
       bild.removeAttribute('data-src');
     }
-    if (!hilfefenster.open)
+    if (!hilfefenster.open) {
       hilfefenster.show();
+      eintragen('hilfe');
+    }
     $('hilfetitel').focus();
   });
-  const hilfeZu = () => { hilfefenster.close(); $('hilfe').focus(); };
+  const hilfeSchliessen = () => { hilfefenster.close(); $('hilfe').focus(); };
+  const hilfeZu = () => { hilfeSchliessen(); austragen('hilfe'); };
   $('hilfe-beenden').addEventListener('click', hilfeZu);
   hilfefenster.addEventListener('keydown', (ereignis) => {
     if (ereignis.key === 'Escape') {
@@ -247,9 +263,11 @@
       $('beenden').focus();
       return;
     }
-    if (hilfefenster.open)
+    if (hilfefenster.open) {
       hilfefenster.close();
-    $('fenster').hidden = true;
+      austragen('hilfe');
+    }
+    $('fenster').hidden = $('letzte').hidden = true;
     $('beendet').hidden = false;
     $('beendet-text').focus();
   });
@@ -376,7 +394,12 @@
   function ansichtZeigen(name) {
     pdfWeg();
     document.title = name.replace(/\.pdf$/, '');
-    $('fenster').hidden = $('positionen').hidden = true;
+    if ($('berichtsansicht').hidden) {
+      if (hilfefenster.open)
+        hilfefenster.close();
+      eintragen('bericht');
+    }
+    $('fenster').hidden = $('positionen').hidden = $('letzte').hidden = true;
     $('berichtsansicht').hidden = false;
   }
   // The title block as one text, each entry as its length in UTF-8 bytes, a
@@ -495,12 +518,17 @@
       // Cancelled, or not allowed: the file is still there to be saved.
     }
   });
-  $('zurueck').addEventListener('click', () => {
+  function berichtZu() {
     $('berichtsansicht').hidden = true;
     $('fenster').hidden = false;
     $('positionen').hidden = !positionenOffen;
+    letzteZeigen();
     document.title = seitentitel;
     berichtsknopf.focus();
+  }
+  $('zurueck').addEventListener('click', () => {
+    berichtZu();
+    austragen('bericht');
   });
   document.addEventListener('keydown', (ereignis) => {
     const taste = ereignis.key.toLowerCase();
@@ -817,6 +845,7 @@
         titelblatt[i] = position.titel[i];
     });
     rechnen();
+    letzteMerken();
     melden(`„${position.bauteil}“ geladen.`);
     zone.focus();
   }
@@ -947,6 +976,85 @@
       if (feldImFokus())
         knopf.focus();
     });
+  }
+  // The last cases shown, the newest first, each a tap back into the window:
+  // a case joins them once it stands (a list's choice, a field's text
+  // committed, a case loaded, the page gone out of sight), and they are kept
+  // beside the Bearbeiter. The one the window shows is not offered.
+  const letzteSchluessel = 'schneelast/Letzte Fälle';
+  const letzteAnzahl = 5;
+  function letzteLesen() {
+    try {
+      const liste = JSON.parse(speicherLesen(letzteSchluessel) ?? '[]');
+      return Array.isArray(liste) ? liste.filter((fall) => typeof fall === 'string') : [];
+    } catch {
+      return [];
+    }
+  }
+  function letzteMerken() {
+    const jetzt = fallText();
+    const liste = letzteLesen();
+    if (liste[0] !== jetzt)
+      speicherSchreiben(letzteSchluessel, JSON.stringify([jetzt, ...liste.filter((fall) => fall !== jetzt)].slice(0, letzteAnzahl + 1)));
+    nachDemKlick(letzteZeigen);
+  }
+  // A field's text is committed when the focus leaves it, which a press of
+  // the mouse or a finger's tap does before its click: the list, which
+  // changes then and moves what stands below it, changes after the click,
+  // so that the click lands where it was aimed.
+  let gedrueckt = false;
+  let nachher = null;
+  function nachDemKlick(tun) {
+    if (gedrueckt)
+      nachher = tun;
+    else
+      tun();
+  }
+  function losgelassen() {
+    gedrueckt = false;
+    const tun = nachher;
+    nachher = null;
+    if (tun)
+      setTimeout(tun);
+  }
+  document.addEventListener('pointerdown', () => { gedrueckt = true; }, true);
+  // A finger's tap gives its click after the pointer is up; the mouse's
+  // click comes with its release.
+  document.addEventListener('pointerup', (ereignis) => {
+    if (ereignis.pointerType === 'mouse')
+      losgelassen();
+  }, true);
+  document.addEventListener('click', losgelassen, true);
+  document.addEventListener('pointercancel', losgelassen, true);
+  // A case as the list names it: its entries and texts as the window shows
+  // them; none for a case of another build's names.
+  function fallLesen(text) {
+    const teile = new URLSearchParams(text);
+    const option = (liste, name) => [...liste.options].find((o) => o.dataset.adresse === teile.get(name));
+    const [zonenwahl, dachwahl] = [option(zone, 'zone'), option(dach, 'dach')];
+    if (!zonenwahl || !dachwahl)
+      return null;
+    return { zonenwahl, dachwahl, hoehe: teile.get('seehoehe') ?? '', neigung: teile.get('neigung') ?? '' };
+  }
+  function letzteZeigen() {
+    const jetzt = fallText();
+    const faelle = letzteLesen().filter((fall) => fall !== jetzt).map(fallLesen).filter(Boolean).slice(0, letzteAnzahl);
+    $('letzte-liste').replaceChildren(...faelle.map((fall) => {
+      const eintrag = neu('li');
+      const knopf = neu('button', `${fall.zonenwahl.text}, ${fall.hoehe || '–'} m, ${fall.dachwahl.text}, ` +
+                        `${fall.neigung || '–'}°`, { type: 'button' });
+      knopf.addEventListener('click', () => {
+        fall.zonenwahl.selected = fall.dachwahl.selected = true;
+        hoehe.value = fall.hoehe;
+        neigung.value = fall.neigung;
+        rechnen();
+        letzteMerken();
+        zone.focus();
+      });
+      eintrag.append(knopf);
+      return eintrag;
+    }));
+    $('letzte').hidden = !faelle.length || !$('berichtsansicht').hidden || !$('beendet').hidden;
   }
 
   // Offline after the first visit, and installable. The service worker

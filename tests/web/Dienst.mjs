@@ -18,7 +18,29 @@ const arten = {
   '.ttf': 'font/ttf', '.jpg': 'image/jpeg', '.webmanifest': 'application/manifest+json',
 };
 
-function antworte(ordner, anfrage, antwort, vorspann, zaehler) {
+// A slow network, where a test asks for one ({ latenz: ms, rate: bytes a
+// second }) and the browser cannot throttle itself: each file's body after
+// the latency, at the rate, in tenths of a second.
+function senden(quelle, antwort, langsam) {
+  if (!langsam) {
+    createReadStream(quelle).pipe(antwort);
+    return;
+  }
+  const bytes = readFileSync(quelle);
+  const stueck = Math.ceil(langsam.rate / 10);
+  let ab = 0;
+  const weiter = () => {
+    antwort.write(bytes.subarray(ab, ab + stueck));
+    ab += stueck;
+    if (ab < bytes.length)
+      setTimeout(weiter, 100);
+    else
+      antwort.end();
+  };
+  setTimeout(weiter, langsam.latenz);
+}
+
+function antworte(ordner, anfrage, antwort, vorspann, zaehler, langsam) {
   let name = decodeURIComponent(new URL(anfrage.url, 'http://x').pathname);
   if (name.endsWith('/'))
     name += 'index.html';
@@ -43,7 +65,7 @@ function antworte(ordner, anfrage, antwort, vorspann, zaehler) {
   kopf['Content-Length'] = statSync(quelle).size;
   antwort.writeHead(200, kopf);
   zaehler?.push({ name, bytes: kopf['Content-Length'] });
-  createReadStream(quelle).pipe(antwort);
+  senden(quelle, antwort, langsam);
 }
 
 export function chromium() {
@@ -184,11 +206,12 @@ export function pdfVersagen() {
 }
 
 // Serves the folder on a free port of 127.0.0.1; the page with a script of the
-// test's first, where one is given. gesendet lists each file sent, with the
-// bytes of its body as they went over the wire.
-export async function dienen(ordner, vorspann) {
+// test's first, where one is given; over a slow network, where langsam says
+// how slow (senden). gesendet lists each file sent, with the bytes of its
+// body as they went over the wire.
+export async function dienen(ordner, vorspann, langsam) {
   const gesendet = [];
-  const server = createServer((anfrage, antwort) => antworte(ordner, anfrage, antwort, vorspann, gesendet));
+  const server = createServer((anfrage, antwort) => antworte(ordner, anfrage, antwort, vorspann, gesendet, langsam));
   await new Promise((fertig) => server.listen(0, '127.0.0.1', fertig));
   return { server, adresse: `http://127.0.0.1:${server.address().port}/`, gesendet };
 }
@@ -275,4 +298,16 @@ export async function pruefeZugang(seite, was) {
   const ergebnis = await seite.evaluate(async () => (await window.axe.run(document)).violations
     .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`));
   assert.deepEqual(ergebnis, [], `axe-core, ${was}`);
+}
+
+// A page that starts with the window's defaults whatever it showed before in
+// this browser: the last case, which it opens again where the address names
+// none, forgotten before its own scripts run; the Bearbeiter and the
+// project stay. Self-contained, for the browser takes it as source.
+export function ohneLetztenFall() {
+  try {
+    localStorage.removeItem('schneelast/Fall');
+  } catch {
+    // No storage: nothing kept.
+  }
 }

@@ -28,9 +28,10 @@ async function ausliefern(was) {
 }
 
 // Every file of the build the page loads, under the name the page asks
-// for, and the page itself.
+// for, and the page itself; not the manifest's screenshots, which only an
+// install dialog shows.
 const dateienDesBaus = (ablage) => readdirSync(ablage).filter((d) => !/\.(br|gz)$/.test(d) && d !== 'index.html' &&
-                                                                   d !== 'dienst.js').length + 1;
+                                                                   d !== 'dienst.js' && !d.startsWith('Ansicht')).length + 1;
 
 // The service worker's caches of this folder, each stand's with its files.
 const caches = (seite) => seite.evaluate(async () => Object.fromEntries(await Promise.all(

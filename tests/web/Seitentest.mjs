@@ -11,7 +11,7 @@ import { execFileSync } from 'node:child_process';
 import { cpSync, existsSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, statSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { argumente, bereit, chromium, dienen, firefox, geladeneDatei, lighthouse, mitschnitt, neuerStand, pdfVersagen, pruefeZugang, puppeteer, tippe, uhr, warte, warteAuf } from './Dienst.mjs';
+import { argumente, bereit, chromium, dienen, firefox, geladeneDatei, lighthouse, mitschnitt, neuerStand, ohneLetztenFall, pdfVersagen, pruefeZugang, puppeteer, tippe, uhr, warte, warteAuf } from './Dienst.mjs';
 
 const ordner = path.resolve(process.argv[2] ?? 'build-web');
 const titel = 'Schnee- und Eislasten  (ÖNorm B 4013)';
@@ -69,6 +69,7 @@ async function sprache(browser, motor, adresse, code, komma) {
   const seite = await kontext.newPage();
   await seite.evaluateOnNewDocument(mitschnitt, true);
   await seite.evaluateOnNewDocument(uhr, vergleichszeit);
+  await seite.evaluateOnNewDocument(ohneLetztenFall);
   await seite.setViewport({ width: 1366, height: 657 });
   await bereit(seite, adresse);
   // The page runs under its own security policy: its one style and its
@@ -344,6 +345,7 @@ async function pdfFehler(browser, adresse, motor) {
     const seite = await browser.newPage();
     await seite.evaluateOnNewDocument(mitschnitt);
     await seite.evaluateOnNewDocument(pdfVersagen);
+    await seite.evaluateOnNewDocument(ohneLetztenFall);
     await seite.setViewport({ width: 1366, height: 657 });
     await bereit(seite, adresse);
     const bericht = async (status) => {
@@ -392,6 +394,7 @@ async function pdfFehler(browser, adresse, motor) {
 async function geraete(browser, adresse) {
   for (const [name, breite, hoehe] of [['Telefon', 390, 844], ['Telefon-klein', 320, 640], ['Tablet', 768, 1024]]) {
     const seite = await browser.newPage();
+    await seite.evaluateOnNewDocument(ohneLetztenFall);
     await seite.setViewport({ width: breite, height: hoehe, isMobile: true, hasTouch: true, deviceScaleFactor: 2 });
     await bereit(seite, adresse);
     const masse = await seite.evaluate(() => ({
@@ -441,6 +444,7 @@ async function geraete(browser, adresse) {
 // window's defaults for that, and the note says so.
 async function fallAlsLink(browser, adresse, z) {
   const seite = await browser.newPage();
+  await seite.evaluateOnNewDocument(ohneLetztenFall);
   await seite.setViewport({ width: 1366, height: 657 });
   await bereit(seite, adresse);
   const verlauf = await seite.evaluate(() => history.length);
@@ -491,6 +495,7 @@ async function fallAlsLink(browser, adresse, z) {
 // is cut or overlaps: its rows grow with their text.
 async function textabstand(browser, adresse, motor) {
   const seite = await browser.newPage();
+  await seite.evaluateOnNewDocument(ohneLetztenFall);
   await seite.setViewport({ width: 1366, height: 900 });
   await bereit(seite, adresse);
   await seite.select('#dach', 'Sheddächer');
@@ -633,6 +638,7 @@ async function ergebnisseImBlick(seite, breite) {
 // The dark colour scheme, as the desktop's dark palette.
 async function dunkel(browser, adresse) {
   const seite = await browser.newPage();
+  await seite.evaluateOnNewDocument(ohneLetztenFall);
   await seite.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: 'dark' }]);
   await seite.setViewport({ width: 1366, height: 657 });
   await bereit(seite, adresse);
@@ -685,7 +691,10 @@ async function dienst(browser, quelle) {
     // The help's pictures and the report's PDF module come after the first
     // window, with the service worker.
     // The worker keeps beside them which page runs which build.
-    const dateien = readdirSync(ablage).filter((d) => !/\.(br|gz)$/.test(d) && d !== 'index.html' && d !== 'dienst.js').length + 1;
+    // Not the manifest's screenshots, which only an install dialog shows.
+    const gezeigt = (d) => !d.startsWith('Ansicht');
+    const dateien = readdirSync(ablage).filter((d) => !/\.(br|gz)$/.test(d) && d !== 'index.html' && d !== 'dienst.js' &&
+                                                  gezeigt(d)).length + 1;
     await warteAuf(() => seite.evaluate(async (n) => {
       const namen = (await caches.keys()).filter((name) => name.startsWith('schneelast http'));
       return namen.length === 1 && (await (await caches.open(namen[0])).keys()).length === n;
@@ -698,7 +707,7 @@ async function dienst(browser, quelle) {
     const namen = gesendet.filter((d) => d.bytes > 5000 && !d.name.endsWith('/index.html')).map((d) => d.name);
     assert.deepEqual(namen.filter((n, i) => namen.indexOf(n) !== i), [], 'zweimal geladen');
     const alles = gesendet.reduce((s, d) => s + d.bytes, 0);
-    const bau = groesse(ablage, () => true);
+    const bau = groesse(ablage, gezeigt);
     assert.ok(alles <= 1.05 * bau, `erster Besuch: ${alles} Bytes für ${bau} Bytes Dateien`);
     assert.ok(alles <= 700_000, `erster Besuch mit Hilfe und PDF-Modul: ${alles} Bytes`);
     console.log(`Seitentest erster Besuch: erstes Fenster ${erstesFenster} Bytes, mit Hilfe und Service Worker ${alles} Bytes`);
