@@ -311,3 +311,11 @@ export function ohneLetztenFall() {
     // No storage: nothing kept.
   }
 }
+
+// How many entries the service worker's cache of a build holds once it has
+// every file the page loads, under the name the page asks for, and the page
+// itself: not the page's file and the worker's, which it keeps as './' or
+// not at all, nor the manifest's screenshots, which only an install dialog
+// shows.
+export const imCacheDesBaus = (ablage) => readdirSync(ablage).filter((d) => !/\.(br|gz)$/.test(d) &&
+  d !== 'index.html' && d !== 'dienst.js' && !d.startsWith('Ansicht')).length + 1;

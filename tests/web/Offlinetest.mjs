@@ -10,7 +10,7 @@
 import assert from 'node:assert/strict';
 import { cpSync, mkdirSync, mkdtempSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
-import { argumente, bereit, chromium, dienen, firefox, mitschnitt, netzDa, netzWeg, neuerStand, pruefeZugang, puppeteer,
+import { argumente, bereit, chromium, dienen, firefox, imCacheDesBaus, mitschnitt, netzDa, netzWeg, neuerStand, pruefeZugang, puppeteer,
          warteAuf } from './Dienst.mjs';
 
 const ordner = path.resolve(process.argv[2] ?? 'build-web');
@@ -27,11 +27,6 @@ async function ausliefern(was) {
   return { ablage, ...(await dienen(ablage)) };
 }
 
-// Every file of the build the page loads, under the name the page asks
-// for, and the page itself; not the manifest's screenshots, which only an
-// install dialog shows.
-const dateienDesBaus = (ablage) => readdirSync(ablage).filter((d) => !/\.(br|gz)$/.test(d) && d !== 'index.html' &&
-                                                                   d !== 'dienst.js' && !d.startsWith('Ansicht')).length + 1;
 
 // The service worker's caches of this folder, each stand's with its files.
 const caches = (seite) => seite.evaluate(async () => Object.fromEntries(await Promise.all(
@@ -41,7 +36,7 @@ const caches = (seite) => seite.evaluate(async () => Object.fromEntries(await Pr
 // The first visit has settled: the worker keeps every file of the build.
 async function allesGeladen(seite, ablage) {
   const stand = await seite.evaluate(() => /\.(\w+)\.js$/.exec(document.querySelector('script[src]').src)[1]);
-  await warteAuf(async () => (await caches(seite))[stand] === dateienDesBaus(ablage), 'alle Dateien im Cache');
+  await warteAuf(async () => (await caches(seite))[stand] === imCacheDesBaus(ablage), 'alle Dateien im Cache');
   return stand;
 }
 

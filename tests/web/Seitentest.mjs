@@ -11,7 +11,7 @@ import { execFileSync } from 'node:child_process';
 import { cpSync, existsSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, statSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { argumente, bereit, chromium, dienen, firefox, geladeneDatei, lighthouse, mitschnitt, neuerStand, ohneLetztenFall, pdfVersagen, pruefeZugang, puppeteer, tippe, uhr, warte, warteAuf } from './Dienst.mjs';
+import { argumente, bereit, chromium, dienen, firefox, geladeneDatei, imCacheDesBaus, lighthouse, mitschnitt, neuerStand, ohneLetztenFall, pdfVersagen, pruefeZugang, puppeteer, tippe, uhr, warte, warteAuf } from './Dienst.mjs';
 
 const ordner = path.resolve(process.argv[2] ?? 'build-web');
 const titel = 'Schnee- und Eislasten  (ÖNorm B 4013)';
@@ -690,11 +690,11 @@ async function dienst(browser, quelle) {
     assert.equal(umfang, seitenadresse);
     // The help's pictures and the report's PDF module come after the first
     // window, with the service worker.
-    // The worker keeps beside them which page runs which build.
-    // Not the manifest's screenshots, which only an install dialog shows.
+    // The worker keeps beside them which page runs which build. The sizes
+    // leave out the manifest's screenshots, which only an install dialog
+    // shows.
     const gezeigt = (d) => !d.startsWith('Ansicht');
-    const dateien = readdirSync(ablage).filter((d) => !/\.(br|gz)$/.test(d) && d !== 'index.html' && d !== 'dienst.js' &&
-                                                  gezeigt(d)).length + 1;
+    const dateien = imCacheDesBaus(ablage);
     await warteAuf(() => seite.evaluate(async (n) => {
       const namen = (await caches.keys()).filter((name) => name.startsWith('schneelast http'));
       return namen.length === 1 && (await (await caches.open(namen[0])).keys()).length === n;

@@ -9,11 +9,11 @@
 //   node Webkit.mjs <folder> [folder for the screenshot]
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
-import { cpSync, mkdtempSync, readdirSync, writeFileSync } from 'node:fs';
+import { cpSync, mkdtempSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { dienen, miniBrowser, mitschnitt, netzDa, netzWeg, neuerStand } from './Dienst.mjs';
+import { dienen, imCacheDesBaus, miniBrowser, mitschnitt, netzDa, netzWeg, neuerStand, ohneLetztenFall } from './Dienst.mjs';
 
 const ordner = path.resolve(process.argv[2] ?? 'build-web');
 const arbeitsordner = mkdtempSync(path.join(process.argv[3] ? path.resolve(process.argv[3]) : tmpdir(), 'webkit-'));
@@ -117,7 +117,7 @@ try {
 
   // A first visit, until the service worker keeps every file of the build
   // the page loads, and the page itself.
-  const dateien = readdirSync(ablage).filter((d) => !/\.(br|gz)$/.test(d) && d !== 'index.html' && d !== 'dienst.js').length + 1;
+  const dateien = imCacheDesBaus(ablage);
   const bereit = async () => {
     await warteAuf('return document.body.hasAttribute("data-bereit")', 'Seite bereit');
   };
@@ -162,7 +162,10 @@ try {
   console.log('Seitentest WebKit offline: bestanden');
 
   // A second build in the folder while the tab is open; a tab of it starts.
+  // Both with the window's defaults: the page opens the last case shown
+  // where the address names none.
   await netzDa(zweiter);
+  await skript(`(${ohneLetztenFall})()`);
   await wd('POST', `${s}/url`, { url: zweiter.adresse });
   await bereit();
   const alt = await wd('GET', `${s}/window`);
