@@ -619,7 +619,9 @@
       projektansicht = antwortLesen(rufeIm(projektkern, 'neuesProjekt', dezimaltrenner));
     ungespeichert = speicherLesen(ungespeichertSchluessel) === '1';
     listeZeigen();
-    if (projektansicht.positionen.length)
+    // Kept positions open the section, unless the user opened or closed it
+    // while the module was coming.
+    if (projektansicht.positionen.length && !positionenBedient)
       positionenZeigen(true, false);
   }
   // The module comes when the section first opens, or, where the browser
@@ -679,7 +681,11 @@
       $('positionen-titel').focus();
     }
   }
-  zeigenKnopf.addEventListener('click', () => positionenZeigen(!positionenOffen));
+  let positionenBedient = false;
+  zeigenKnopf.addEventListener('click', () => {
+    positionenBedient = true;
+    positionenZeigen(!positionenOffen);
+  });
 
   // The cards, each with the desktop's columns and buttons; the focus stays
   // on the button it was on, with the position where it moved.

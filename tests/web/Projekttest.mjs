@@ -241,13 +241,14 @@ async function vergleich(browser, adresse, ziel) {
   const seite = await browser.newPage();
   await seite.evaluateOnNewDocument(mitschnitt);
   await seite.evaluateOnNewDocument(uhr, vergleichszeit);
+  // Without the project of the run before, which would open the section by
+  // itself once its module is there.
   await bereit(seite, adresse);
-  if (await seite.$eval('#positionen', (e) => e.hidden))
-    await seite.click('#positionen-zeigen');
+  await seite.evaluate(() => localStorage.clear());
+  await bereit(seite, adresse);
+  await seite.click('#positionen-zeigen');
   await positionenDa(seite);
   await oeffnen(seite, vergleichsprojekt);
-  if (await seite.$('#verwerfen[open]'))
-    await seite.click('#verwerfen button[value=ok]');
   await statusIst(seite, 'Vergleichsprojekt.schneelast geöffnet: 3 Positionen.');
   await seite.click('#projektbericht');
   await seite.waitForSelector('#berichtsdialog[open]');
