@@ -144,6 +144,13 @@ struct Schreiber {
                     text += std::to_string(std::lround(anteil * 100));
                     text += "%\"";
                 }
+                // Each cell names its column's head, which a phone's
+                // sheet, with the cells one below the other, writes before it.
+                if (t.kopf && !kopf && i < t.zeilen.front().size() && !t.zeilen.front()[i].klartext().empty()) {
+                    text += " data-kopf=\"";
+                    text += Html(t.zeilen.front()[i].klartext());
+                    text += '"';
+                }
                 text += '>';
                 text += html(zeile[i]);
                 text += "</";

@@ -116,9 +116,8 @@ std::string adresswert(std::string_view text)
 // The window's defaults as a link names them.
 std::string anfangsadresse()
 {
-    return "?zone=" + adresswert(adressname(lastzonenEintraege[static_cast<int>(anfangszone)]))
-        + "&seehoehe=" + adresswert(anfangshoehe)
-        + "&dach=" + adresswert(adressname(dachformEintraege[static_cast<int>(anfangsdach)]))
+    return "?zone=" + adresswert(adressname(lastzonenEintraege[static_cast<int>(anfangszone)])) + "&seehoehe="
+        + adresswert(anfangshoehe) + "&dach=" + adresswert(adressname(dachformEintraege[static_cast<int>(anfangsdach)]))
         + "&neigung=" + adresswert(anfangsneigung);
 }
 
@@ -160,9 +159,9 @@ int main()
                                              anfangsneigung, ",");
     const bool geschrieben = setzen("ZONEN", optionen(lastzonenEintraege, static_cast<int>(anfangszone)))
         && setzen("DACHFORMEN", optionen(dachformEintraege, static_cast<int>(anfangsdach)))
-        && setzen("ANFANGSADRESSE", anfangsadresse())
-        && setzen("ZEILE4", html(fall.zeile4)) && setzen("ZEILE5", html(fall.zeile5))
-        && setzen("ZAHLEN", html(zahlwertHinweis)) && setzen("TAFEL_LINKS", html(tafelLinksText()))
-        && setzen("TAFEL_RECHTS", html(tafelRechtsText())) && setzen("TITELFELDER", dialogfelder());
+        && setzen("ANFANGSADRESSE", anfangsadresse()) && setzen("ZEILE4", html(fall.zeile4))
+        && setzen("ZEILE5", html(fall.zeile5)) && setzen("ZAHLEN", html(zahlwertHinweis))
+        && setzen("TAFEL_LINKS", html(tafelLinksText())) && setzen("TAFEL_RECHTS", html(tafelRechtsText()))
+        && setzen("TITELFELDER", dialogfelder());
     return geschrieben ? 0 : 1;
 }

@@ -391,6 +391,7 @@
       return modul.HEAPU8.slice(ort, ort + modul._groesse());
     }));
   });
+  const fuss = document.querySelector('body > footer');
   function ansichtZeigen(name) {
     pdfWeg();
     document.title = name.replace(/\.pdf$/, '');
@@ -399,8 +400,12 @@
         hilfefenster.close();
       eintragen('bericht');
     }
-    $('fenster').hidden = $('positionen').hidden = $('letzte').hidden = true;
+    // The report is a screen of its own: the foot's buttons would open the
+    // positions over it. It starts at the top, with the title block and the
+    // inputs, wherever the window was scrolled to.
+    $('fenster').hidden = $('positionen').hidden = $('letzte').hidden = fuss.hidden = true;
     $('berichtsansicht').hidden = false;
+    window.scrollTo(0, 0);
   }
   // The title block as one text, each entry as its length in UTF-8 bytes, a
   // colon and the entry, as the core reads it.
@@ -422,7 +427,12 @@
                     '@media screen and (max-width: 40rem) { table, tbody, tr, td { display: block; ' +
                     'width: auto !important; } td { border-width: 0 !important; padding: 1px 4px !important; } ' +
                     'tr { border-top: 1px solid #777; } ' +
-                    'table:not(.unterschrift, .achtung) td:nth-child(odd) { font-weight: bold; } ' +
+                    'table:not(.unterschrift, .achtung, .uebersicht) td:nth-child(odd) { font-weight: bold; } ' +
+                    // The project's summary: each position a block of its
+                    // values, each value after its column's head.
+                    'table.uebersicht thead { position: absolute; width: 1px; height: 1px; overflow: hidden; ' +
+                    'clip-path: inset(50%); } table.uebersicht td[data-kopf]::before { content: attr(data-kopf) ": "; ' +
+                    'font-weight: bold; } ' +
                     'td:empty::after { content: "–"; } }'];
     wurzel.adoptedStyleSheets = [...eigene, rufe('berichtsstil')].map((regeln) => {
       const blattstil = new CSSStyleSheet();
@@ -520,7 +530,7 @@
   });
   function berichtZu() {
     $('berichtsansicht').hidden = true;
-    $('fenster').hidden = false;
+    $('fenster').hidden = fuss.hidden = false;
     $('positionen').hidden = !positionenOffen;
     letzteZeigen();
     document.title = seitentitel;

@@ -226,6 +226,28 @@ async function lauf(motor, browser, adresse, ziel) {
       await seite.$eval('#positionen', (e) => e.scrollIntoView());
       await seite.screenshot({ path: path.join(ziel, `Positionen-${breite}.png`), fullPage: true });
       await pruefeZugang(seite, `Positionen bei ${breite} px`);
+      // The project's report on the phone: from its top, as a screen of its
+      // own, with the summary's values each after its column's head.
+      await seite.tap('#projektbericht');
+      await seite.waitForSelector('#berichtsdialog[open]');
+      await seite.click('#berichtsdialog button[value=ok]');
+      await seite.waitForSelector('#berichtsansicht:not([hidden])');
+      await warteAuf(() => seite.$eval('#pdf-status', (e) => e.textContent.startsWith('PDF bereit')), 'PDF');
+      const blatt = await seite.evaluate(() => {
+        const zellen = [...document.getElementById('berichtsblatt').shadowRoot.querySelectorAll('table.uebersicht tbody td')];
+        return {
+          oben: scrollY,
+          breit: document.documentElement.scrollWidth,
+          fuss: document.querySelector('body > footer').getClientRects().length,
+          kopf: getComputedStyle(document.getElementById('berichtsblatt').shadowRoot.querySelector('table.uebersicht thead'))
+            .clipPath,
+          zweite: zellen.slice(0, 2).map((z) => getComputedStyle(z, '::before').content + z.textContent),
+        };
+      });
+      assert.deepEqual(blatt, { oben: 0, breit: breite, fuss: 0, kopf: 'inset(50%)',
+                                zweite: ['"Pos.: "1', '"Bauteil / Position: "Pos. 5.1 Pfette Nord'] }, `Bericht bei ${breite} px`);
+      await seite.screenshot({ path: path.join(ziel, `Projektbericht-${breite}.png`) });
+      await seite.click('#zurueck');
     }
   }
   assert.deepEqual(await seite.evaluate(() => window.mitschnitt.fehler), []);
