@@ -688,11 +688,19 @@ std::string Berichtsdateiname(const Berichtsinhalt& d)
     bauteil.remove_suffix(bauteil.size() - (bauteil.find_last_not_of(' ') + 1));
     bauteil = Anfang(bauteil, 80);
     const std::string fallteile = verbunden(fall(d, {}, d.dach), " ");
+    // Appended piece by piece: MinGW's GCC 12 at -O3 sees an overlap in
+    // " " + std::string&& that is none (-Wrestrict).
     std::string name = "Schneelast";
-    if (!bauteil.empty())
-        name += " " + std::string(bauteil) + (fallteile.empty() ? "" : " –");
-    if (!fallteile.empty())
-        name += " " + fallteile;
+    if (!bauteil.empty()) {
+        name += ' ';
+        name += bauteil;
+        if (!fallteile.empty())
+            name += " –";
+    }
+    if (!fallteile.empty()) {
+        name += ' ';
+        name += fallteile;
+    }
     return Dateiname(name) + ".pdf";
 }
 
