@@ -319,3 +319,23 @@ export function ohneLetztenFall() {
 // shows.
 export const imCacheDesBaus = (ablage) => readdirSync(ablage).filter((d) => !/\.(br|gz)$/.test(d) &&
   d !== 'index.html' && d !== 'dienst.js' && !d.startsWith('Ansicht')).length + 1;
+
+// The file a download left in the folder, once whole: its path. The
+// browsers write under another name first (.crdownload, .part). Firefox
+// then shows the PDF in its viewer, in a tab of its own that takes the
+// keyboard: the test closes it, as a user goes back to the page.
+export async function heruntergeladen(seite, ordner, name) {
+  const datei = await warteAuf(() => {
+    const dateien = readdirSync(ordner);
+    const fertig = dateien.includes(name) && !dateien.some((d) => /\.(crdownload|part)$/.test(d)) &&
+      statSync(path.join(ordner, name)).size > 0;
+    return fertig && path.join(ordner, name);
+  }, `${name} heruntergeladen`);
+  if ((await seite.browser().version()).startsWith('firefox')) {
+    const betrachter = await warteAuf(async () => (await seite.browser().pages()).find((p) => p.url().startsWith('file:')),
+                                      `${name} im Betrachter`);
+    await betrachter.close();
+    await seite.bringToFront();
+  }
+  return datei;
+}

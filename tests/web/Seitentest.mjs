@@ -11,7 +11,7 @@ import { execFileSync } from 'node:child_process';
 import { cpSync, existsSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, statSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { argumente, bereit, chromium, dienen, firefox, geladeneDatei, imCacheDesBaus, lighthouse, mitschnitt, neuerStand, ohneLetztenFall, pdfVersagen, pruefeZugang, puppeteer, tippe, uhr, warte, warteAuf } from './Dienst.mjs';
+import { argumente, bereit, chromium, dienen, firefox, geladeneDatei, heruntergeladen, imCacheDesBaus, lighthouse, mitschnitt, neuerStand, ohneLetztenFall, pdfVersagen, pruefeZugang, puppeteer, tippe, uhr, warte, warteAuf } from './Dienst.mjs';
 
 const ordner = path.resolve(process.argv[2] ?? 'build-web');
 const titel = 'Schnee- und Eislasten  (ÖNorm B 4013)';
@@ -30,26 +30,6 @@ async function aufnahme(seite, name, ganz = false) {
 
 const zeilen = (seite) => seite.$$eval('#zeile4, #zeile5', (e) => e.map((z) => z.textContent));
 const fokus = (seite) => seite.evaluate(() => document.activeElement?.id || document.activeElement?.textContent);
-
-// The file a download left in the folder, once whole: its path. The
-// browsers write under another name first (.crdownload, .part). Firefox
-// then shows the PDF in its viewer, in a tab of its own that takes the
-// keyboard: the test closes it, as a user goes back to the page.
-async function heruntergeladen(seite, ordner, name) {
-  const datei = await warteAuf(() => {
-    const dateien = readdirSync(ordner);
-    const fertig = dateien.includes(name) && !dateien.some((d) => /\.(crdownload|part)$/.test(d)) &&
-      statSync(path.join(ordner, name)).size > 0;
-    return fertig && path.join(ordner, name);
-  }, `${name} heruntergeladen`);
-  if ((await seite.browser().version()).startsWith('firefox')) {
-    const betrachter = await warteAuf(async () => (await seite.browser().pages()).find((p) => p.url().startsWith('file:')),
-                                      `${name} im Betrachter`);
-    await betrachter.close();
-    await seite.bringToFront();
-  }
-  return datei;
-}
 
 async function taste(seite, taste, mit) {
   if (mit)

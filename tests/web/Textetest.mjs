@@ -6,9 +6,9 @@
 // Bauteil / Position, downloaded through the dialog's buttons.
 //   node Textetest.mjs <folder> [folder for the screenshots and downloads]
 import assert from 'node:assert/strict';
-import { existsSync, mkdirSync, mkdtempSync, readdirSync, statSync } from 'node:fs';
+import { existsSync, mkdirSync, mkdtempSync } from 'node:fs';
 import path from 'node:path';
-import { argumente, bereit, chromium, dienen, firefox, mitschnitt, pruefeZugang, puppeteer, tippe, warteAuf } from './Dienst.mjs';
+import { argumente, bereit, chromium, dienen, firefox, heruntergeladen, mitschnitt, pruefeZugang, puppeteer, tippe, warteAuf } from './Dienst.mjs';
 
 const ordner = path.resolve(process.argv[2] ?? 'build-web');
 const ablage = path.resolve(process.argv[3] ?? 'build-wasm/texte');
@@ -40,23 +40,6 @@ const namen = [
 const feldangaben = (seite, id) => seite.$eval(id, (feld, namen) => Object.fromEntries(
   namen.map((name) => [name, feld.getAttribute(name)])), Object.keys(tastaturen['de-AT']));
 const notiz = (seite, id) => seite.$eval(`${id}-hinweis`, (e) => e.textContent);
-
-// The file a download left in the folder, once whole. Firefox shows a PDF
-// in its viewer, in a tab of its own that takes the keyboard: the test
-// closes it, as a user goes back to the page.
-async function heruntergeladen(seite, ladeordner, name) {
-  await warteAuf(() => {
-    const dateien = readdirSync(ladeordner);
-    return dateien.includes(name) && !dateien.some((d) => /\.(crdownload|part)$/.test(d)) &&
-      statSync(path.join(ladeordner, name)).size > 0;
-  }, `${name} heruntergeladen`);
-  if ((await seite.browser().version()).startsWith('firefox')) {
-    const betrachter = await warteAuf(async () => (await seite.browser().pages()).find((p) => p.url().startsWith('file:')),
-                                      `${name} im Betrachter`);
-    await betrachter.close();
-    await seite.bringToFront();
-  }
-}
 
 async function lauf(browser, motor, code, adresse) {
   const ladeordner = mkdtempSync(path.join(ablage, `Downloads-${motor}-${code}-`));
